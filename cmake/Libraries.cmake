@@ -1,0 +1,14 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(System REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image SDL2_ttf SDL2_mixer libcurl openssl zlib re2 pugixml fmt spdlog cpp-httplib sqlite3)
+
+# What every floor is compiled and linked with. Which floor may include which library is checked by the tests.
+add_library(lumo_libraries INTERFACE)
+target_include_directories(lumo_libraries INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(lumo_libraries INTERFACE LUMO_VERSION="${PROJECT_VERSION}")
+target_link_libraries(lumo_libraries INTERFACE PkgConfig::System Threads::Threads)
+
+set(LUMO_COMMON_HEADERS
+  <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
+  <span> <stdexcept> <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/vec2.hpp>)
