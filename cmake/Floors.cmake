@@ -15,6 +15,7 @@ endmacro()
 
 function(lumo_link_house program)
   target_link_libraries(${program} PRIVATE ${LUMO_FLOORS})
+  add_dependencies(${program} lumo_content)
 endfunction()
 
 function(lumo_program name main)
