@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Color.h"
+
+namespace platform {
+
+/// One pixel, not premultiplied.
+struct alignas(4) Rgba {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    /// Channels outside 0 to 1, as an overshooting tween makes them, are clamped.
+    static Rgba From(Color color);
+
+    Rgba Greyed() const;
+    bool operator==(const Rgba&) const = default;
+};
+
+/// Whole pixels from the top left; `right` and `bottom` are the first ones outside.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    PixelRect Intersection(const PixelRect& other) const;
+    PixelRect Union(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Pixels in memory, top row first. Whoever changes one that is on show calls MarkChanged.
+class Bitmap {
+public:
+    static constexpr int kMaxDecodedSide = 4096;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Rgba fill = {});
+
+    /// Reads PNG or JPEG. Gives nothing for anything else, and for a picture beyond kMaxDecodedSide.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    std::string EncodePng() const;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    PixelRect Bounds() const { return {0, 0, m_width, m_height}; }
+
+    Rgba& At(int x, int y) { return m_pixels[y * m_width + x]; }
+    const Rgba& At(int x, int y) const { return m_pixels[y * m_width + x]; }
+    std::span<Rgba> Pixels() { return m_pixels; }
+    std::span<const Rgba> Pixels() const { return m_pixels; }
+
+    /// Also marks everything as changed.
+    void Fill(Rgba value);
+
+    void MarkChanged(PixelRect area);
+    std::uint32_t Version() const { return m_version; }
+    /// Covers at least what was marked since Version() was `version`.
+    PixelRect ChangedSince(std::uint32_t version) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Rgba> m_pixels;
+    std::uint32_t m_version = 0;
+    std::array<PixelRect, 32> m_recentChanges{};
+};
+
+}  // namespace platform

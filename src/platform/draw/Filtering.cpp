@@ -1,0 +1,94 @@
+#include "platform/draw/Filtering.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+/// Bilinear sampling reads two pixels each way, so it serves up to about two of them to an output pixel.
+constexpr float kMaxPixelsPerSample = 2.1f;
+
+Rgba Hidden(Rgba pixel) {
+    pixel.a = 0;
+    return pixel;
+}
+
+/// Wherever a pixel with a colour meets one without along a row or column, the latter takes it, staying clear.
+template <class HasColor>
+void SpreadColor(Rgba* line, int count, int stride, HasColor hasColor) {
+    bool previousHad = hasColor(line[0]);
+    for (int i = stride; i < count * stride; i += stride) {
+        const bool has = hasColor(line[i]);
+        if (has && !previousHad) line[i - stride] = Hidden(line[i]);
+        if (!has && previousHad) line[i] = Hidden(line[i - stride]);
+        previousHad = has;
+    }
+}
+
+void BleedEdges(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        SpreadColor(&bitmap.At(0, y), bitmap.Width(), 1, [](Rgba pixel) { return pixel.a != 0; });
+    }
+    // What the rows have just coloured counts too, which reaches the diagonal neighbours.
+    for (int x = 0; x < bitmap.Width(); ++x) {
+        SpreadColor(&bitmap.At(x, 0), bitmap.Height(), bitmap.Width(), [](Rgba pixel) { return pixel != Rgba{}; });
+    }
+}
+
+Rgba Average(Rgba p, Rgba q, Rgba r, Rgba s) {
+    const unsigned alpha = p.a + q.a + r.a + s.a;
+    if (alpha == 0) return {};
+    const auto weighted = [&](std::uint8_t Rgba::*channel) {
+        const unsigned sum = p.*channel * p.a + q.*channel * q.a + r.*channel * r.a + s.*channel * s.a;
+        return static_cast<std::uint8_t>((sum + alpha / 2) / alpha);
+    };
+    return {weighted(&Rgba::r), weighted(&Rgba::g), weighted(&Rgba::b), static_cast<std::uint8_t>((alpha + 2) / 4)};
+}
+
+}  // namespace
+
+Bitmap PixelsToSample(const Sprite& sprite, bool grey) {
+    Bitmap pixels = *sprite.LoadPixels();
+    if (grey) TurnGrey(pixels);
+    if (!sprite.LiveBitmap()) BleedEdges(pixels);
+    return pixels;
+}
+
+int HalvingsFor(const Batch& batch, int pixelWidth, float outputScale) {
+    if (batch.sprite->LiveBitmap()) return 0;
+    const float shownWidth = batch.sprite->Size().x * batch.brush.scale * outputScale;
+    int halvings = 0;
+    while (halvings < kMaxHalvings && (pixelWidth >> halvings) > shownWidth * kMaxPixelsPerSample) ++halvings;
+    return halvings;
+}
+
+Bitmap Halved(const Bitmap& source) {
+    const int lastX = source.Width() - 1;
+    const int lastY = source.Height() - 1;
+    Bitmap half(lastX / 2 + 1, lastY / 2 + 1);
+    for (int y = 0; y < half.Height(); ++y) {
+        const Rgba* upper = &source.At(0, 2 * y);
+        const Rgba* lower = &source.At(0, std::min(2 * y + 1, lastY));
+        Rgba* out = &half.At(0, y);
+        for (int left = 0; left <= lastX; left += 2) {
+            const int right = left + (left < lastX);
+            *out++ = Average(upper[left], upper[right], lower[left], lower[right]);
+        }
+    }
+    BleedEdges(half);
+    return half;
+}
+
+Bitmap Cropped(const Bitmap& source, const PixelRect& area) {
+    Bitmap part(area.Width(), area.Height());
+    for (int y = 0; y < part.Height(); ++y) {
+        std::copy_n(&source.At(area.left, area.top + y), part.Width(), &part.At(0, y));
+    }
+    return part;
+}
+
+void TurnGrey(Bitmap& bitmap) {
+    for (Rgba& pixel : bitmap.Pixels()) pixel = pixel.Greyed();
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/draw/Painter.h"
+
+#include <SDL_render.h>
+
+#include "platform/draw/Filtering.h"
+
+namespace platform {
+namespace {
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+void CopyChanges(const Bitmap& live, const PixelRect& changed, bool grey, SDL_Texture* texture) {
+    if (changed.IsEmpty() || !texture) return;
+    Bitmap part = Cropped(live, changed);
+    if (grey) TurnGrey(part);
+    const SDL_Rect area = ToSdl(changed);
+    SDL_UpdateTexture(texture, &area, part.Pixels().data(), part.Width() * sizeof(Rgba));
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+Letterbox Painter::CurrentLetterbox() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return Letterbox::Fit(Vec2(width, height));
+}
+
+void Painter::Paint(const DrawList& list) {
+    // First, because a new sprite may have the address of one that is gone.
+    std::erase_if(m_uploads, [](const auto& entry) { return entry.second.sprite.expired(); });
+
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, kBackgroundColor.r, kBackgroundColor.g, kBackgroundColor.b, kBackgroundColor.a);
+    SDL_RenderClear(m_renderer);
+
+    const Letterbox letterbox = CurrentLetterbox();
+    for (const Batch& batch : list.Batches()) PaintBatch(list, batch, letterbox);
+}
+
+void Painter::PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox) {
+    const SDL_Rect clip = ToSdl(letterbox.ToPixels(batch.clip));
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(m_renderer, &clip);
+
+    const SDL_BlendMode blend = batch.brush.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* texture = nullptr;
+    if (batch.sprite) {
+        texture = TextureFor(batch, letterbox.scale);
+        if (!texture) return;
+        SDL_SetTextureBlendMode(texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(m_renderer, blend);
+    }
+
+    const std::span<const Vertex> vertices = list.Vertices(batch);
+    m_outputPositions.clear();
+    for (const Vertex& vertex : vertices) m_outputPositions.push_back(letterbox.ToOutput(vertex.position));
+
+    static_assert(sizeof(Rgba) == sizeof(SDL_Color));
+    SDL_RenderGeometryRaw(m_renderer, texture, &m_outputPositions[0].x, sizeof(Vec2),
+                          reinterpret_cast<const SDL_Color*>(&vertices[0].color), sizeof(Vertex), &vertices[0].uv.x,
+                          sizeof(Vertex), static_cast<int>(batch.vertexCount), list.Indices(batch).data(),
+                          static_cast<int>(batch.indexCount), sizeof(std::uint32_t));
+}
+
+SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
+    Upload& upload = m_uploads[{batch.sprite.get(), batch.brush.grey}];
+    if (upload.levels.empty()) upload = UploadSprite(batch.sprite, batch.brush.grey);
+
+    if (const Bitmap* live = batch.sprite->LiveBitmap()) {
+        CopyChanges(*live, live->ChangedSince(upload.version), batch.brush.grey, upload.levels[0].get());
+        upload.version = live->Version();
+    }
+    return upload.levels[HalvingsFor(batch, upload.pixelWidth, outputScale)].get();
+}
+
+// Every level is made at once, so that the pixels can be let go and a window popping up decodes nothing twice.
+Painter::Upload Painter::UploadSprite(const SpritePtr& sprite, bool grey) const {
+    Bitmap pixels = PixelsToSample(*sprite, grey);
+    Upload upload{.sprite = sprite, .pixelWidth = pixels.Width()};
+    upload.levels.push_back(MakeTexture(pixels));
+    if (const Bitmap* live = sprite->LiveBitmap()) {
+        upload.version = live->Version();
+        return upload;
+    }
+    for (int level = 1; level <= kMaxHalvings; ++level) {
+        pixels = Halved(pixels);
+        upload.levels.push_back(MakeTexture(pixels));
+    }
+    return upload;
+}
+
+TexturePtr Painter::MakeTexture(const Bitmap& pixels) const {
+    TexturePtr texture(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(),
+                                         pixels.Height()));
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.Pixels().data(), pixels.Width() * sizeof(Rgba));
+    return texture;
+}
+
+}  // namespace platform

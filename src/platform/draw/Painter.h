@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/draw/DrawList.h"
+#include "platform/draw/SdlHandles.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+/// Draws lists into an SDL renderer, which must outlive it. A sprite's textures are kept as long as the sprite.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+
+    /// In the renderer's real pixels. Its scale is what the list should be cleared with.
+    Letterbox CurrentLetterbox() const;
+
+    /// Covers the whole output. Presenting is left to the caller.
+    void Paint(const DrawList& list);
+
+    /// For when the renderer reports that it has lost its textures.
+    void ForgetTextures() { m_uploads.clear(); }
+    std::size_t UploadedPictureCount() const { return m_uploads.size(); }
+
+private:
+    struct Upload {
+        std::weak_ptr<const Sprite> sprite;
+        /// The picture, then each halving of it.
+        std::vector<TexturePtr> levels;
+        int pixelWidth = 0;
+        std::uint32_t version = 0;
+    };
+
+    void PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox);
+    SDL_Texture* TextureFor(const Batch& batch, float outputScale);
+    Upload UploadSprite(const SpritePtr& sprite, bool grey) const;
+    TexturePtr MakeTexture(const Bitmap& pixels) const;
+
+    SDL_Renderer* m_renderer;
+    /// By sprite and greyness.
+    std::map<std::pair<const Sprite*, bool>, Upload> m_uploads;
+    std::vector<Vec2> m_outputPositions;
+};
+
+}  // namespace platform

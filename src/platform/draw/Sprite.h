@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Geometry.h"
+
+namespace platform {
+
+class Bitmap;
+class Sprite;
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// The edges of a nine-sliced picture that do not stretch, in design pixels.
+struct Border {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool operator==(const Border&) const = default;
+};
+
+/// A picture that can be drawn: a baked one, which stays on disk until its pixels are needed, or one in memory.
+class Sprite {
+public:
+    /// `folder` holds "<path>.png" and "<path>.meta". Null when they are missing or the path leads out of the folder.
+    static SpritePtr FromBaked(const std::filesystem::path& folder, std::string_view path);
+    /// From PNG or JPEG bytes, one design pixel to a pixel. Null when they are no picture.
+    static SpritePtr FromEncoded(std::string name, std::string_view bytes);
+    /// One design pixel to a pixel.
+    static SpritePtr FromBitmap(std::string name, Bitmap bitmap);
+    /// Shows every later change that is marked on the bitmap. It is never drawn from a reduced copy.
+    static SpritePtr FromLiveBitmap(std::string name, std::shared_ptr<const Bitmap> bitmap);
+
+    /// The resource path of a baked picture.
+    const std::string& Name() const { return m_name; }
+    /// In design pixels.
+    Vec2 Size() const { return m_size; }
+    const Border& GetBorder() const { return m_border; }
+    bool IsSliced() const { return m_border != Border{}; }
+
+    /// Never null or empty: an unreadable file gives one clear pixel. A baked picture is decoded on every call.
+    std::shared_ptr<const Bitmap> LoadPixels() const;
+    /// Null unless the sprite was made from a live bitmap.
+    const Bitmap* LiveBitmap() const { return m_isLive ? m_bitmap.get() : nullptr; }
+
+private:
+    Sprite() = default;
+    static SpritePtr InMemory(std::string name, std::shared_ptr<const Bitmap> bitmap, bool isLive);
+
+    std::string m_name;
+    Vec2 m_size{};
+    Border m_border;
+    std::filesystem::path m_file;
+    std::shared_ptr<const Bitmap> m_bitmap;
+    bool m_isLive = false;
+};
+
+}  // namespace platform
