@@ -1,0 +1,135 @@
+#include "platform/draw/Fonts.h"
+
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/draw/SdlHandles.h"
+
+namespace platform {
+namespace {
+
+constexpr std::array kFileNames{"Mplus2-Medium.otf", "Mplus2-Bold.otf", "Mplus2-ExtraBold.otf"};
+/// The library measures in whole pixels; at this size a pixel is one of the typeface's own units.
+constexpr int kMeasuringSize = 1000;
+constexpr float kMissing = -1;
+
+using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+FontPtr Open(const std::filesystem::path& file) {
+    FontPtr font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
+    if (!font) throw std::runtime_error("cannot open the font " + file.string());
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font;
+}
+
+/// Digits stay unkerned so that a running count does not wobble; the library would join an f into a ligature.
+bool IsKerned(char32_t code) {
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z' && code != 'f');
+}
+
+/// The spaces keep overhanging strokes out of the measure.
+int PaddedWidth(TTF_Font* font, const std::string& text) {
+    int width = 0;
+    TTF_SizeUTF8(font, ("| " + text + " |").c_str(), &width, nullptr);
+    return width;
+}
+
+PixelRect InkOf(const Bitmap& bitmap) {
+    PixelRect ink;
+    const auto isInk = [](Rgba pixel) { return pixel.a != 0; };
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const auto row = bitmap.Pixels().subspan(y * bitmap.Width(), bitmap.Width());
+        const int left = std::find_if(row.begin(), row.end(), isInk) - row.begin();
+        if (left == bitmap.Width()) continue;
+        const int right = row.rend() - std::find_if(row.rbegin(), row.rend(), isInk);
+        ink = ink.Union({left, y, right, y + 1});
+    }
+    return ink;
+}
+
+GlyphImage CutOut(const Bitmap& line, Vec2 pen) {
+    const PixelRect ink = InkOf(line);
+    if (ink.IsEmpty()) return {};
+    Bitmap pixels(ink.Width() + 2, ink.Height() + 2, {255, 255, 255, 0});
+    for (int y = 0; y < ink.Height(); ++y) {
+        for (int x = 0; x < ink.Width(); ++x) pixels.At(x + 1, y + 1).a = line.At(ink.left + x, ink.top + y).a;
+    }
+    return {std::move(pixels), Vec2(ink.left - 1, ink.top - 1) - pen};
+}
+
+}  // namespace
+
+struct Fonts::Face {
+    FontPtr measuring;
+    /// Resized for every glyph, which empties its cache; hence a second handle.
+    FontPtr drawing{nullptr, TTF_CloseFont};
+    std::unordered_map<char32_t, float> advances;
+    std::unordered_map<std::uint32_t, float> kernings;
+
+    float Advance(char32_t code) {
+        const auto [entry, isNew] = advances.try_emplace(code, kMissing);
+        if (isNew && TTF_GlyphIsProvided32(measuring.get(), code)) {
+            int advance = 0;
+            TTF_GlyphMetrics32(measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+            entry->second = static_cast<float>(advance) / kMeasuringSize;
+        }
+        return entry->second;
+    }
+};
+
+Fonts::Fonts(std::filesystem::path folder) : m_folder(std::move(folder)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot set up fonts: ") + TTF_GetError());
+}
+
+Fonts::~Fonts() {
+    m_faces = {};
+    TTF_Quit();
+}
+
+Fonts::Face& Fonts::FaceOf(FontWeight weight) {
+    const auto index = static_cast<std::size_t>(weight);
+    if (!m_faces[index]) m_faces[index] = std::make_unique<Face>(Face{Open(m_folder / kFileNames[index])});
+    return *m_faces[index];
+}
+
+bool Fonts::Has(FontWeight weight, char32_t code) {
+    return FaceOf(weight).Advance(code) != kMissing;
+}
+
+float Fonts::Advance(FontWeight weight, char32_t code) {
+    return std::max(FaceOf(weight).Advance(code), 0.f);
+}
+
+// The library applies this typeface's kerning only while it shapes a whole text, so the pair is measured as one.
+float Fonts::Kerning(FontWeight weight, char32_t left, char32_t right) {
+    if (!IsKerned(left) || !IsKerned(right)) return 0;
+    Face& face = FaceOf(weight);
+    const auto [entry, isNew] = face.kernings.try_emplace(left << 8 | right, 0.f);
+    if (isNew) {
+        TTF_Font* font = face.measuring.get();
+        const int pair = PaddedWidth(font, {static_cast<char>(left), static_cast<char>(right)}) - PaddedWidth(font, "");
+        entry->second = static_cast<float>(pair) / kMeasuringSize - face.Advance(left) - face.Advance(right);
+    }
+    return entry->second;
+}
+
+GlyphImage Fonts::Rasterize(FontWeight weight, char32_t code, int pixelSize, int outline) {
+    Face& face = FaceOf(weight);
+    if (!face.drawing) face.drawing = Open(m_folder / kFileNames[static_cast<std::size_t>(weight)]);
+    TTF_Font* font = face.drawing.get();
+    TTF_SetFontOutline(font, 0);
+    TTF_SetFontSize(font, pixelSize);
+
+    // The library moves the pen in by whatever of the glyph would stick out of the line at the left and the top.
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
+    const Vec2 pen(std::max(-left, 0) + outline, std::max(TTF_FontAscent(font), top) + outline);
+
+    TTF_SetFontOutline(font, outline);
+    return CutOut(ToBitmap(SurfacePtr(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}))), pen);
+}
+
+}  // namespace platform
