@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/web/WebClient.h"
+
+namespace platform {
+
+/// The real network. Speaks http and https alone, always verifies certificate and host, and reuses its connections.
+/// Only a request without headers of its own follows redirects, so credentials never travel to another host.
+class CurlWebClient final : public WebClient {
+public:
+    static constexpr std::size_t kMaxBodyBytes = 16 << 20;
+
+    /// `caFile` holds the certificates to trust in place of the system's. Costs nothing until the first request.
+    explicit CurlWebClient(std::string caFile = {});
+    ~CurlWebClient() override;
+
+    Id Send(WebRequest request, Done done) override;
+    void Abort(Id id) override;
+    void Poll() override;
+    bool Reachable() const override;
+    std::size_t Pending() const override;
+
+    /// Sleeps until a transfer can make progress, or for at most that long. For loops that have no frame to wait for.
+    void WaitForActivity(int milliseconds);
+
+private:
+    class Session;
+    class Transfer;
+
+    std::string m_caFile;
+    std::unique_ptr<Session> m_session;
+    std::map<Id, std::unique_ptr<Transfer>> m_transfers;
+    Id m_lastId = 0;
+};
+
+}  // namespace platform
