@@ -1,35 +1,15 @@
 #include "platform/draw/Markup.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
+
+#include "platform/text/Unicode.h"
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kLongestTag = 32;
 constexpr int kMaxTagSize = 500;
-
-/// Takes one character off the front of a text that is not empty, or one byte if that starts none.
-std::optional<char32_t> TakeCharacter(std::string_view& text) {
-    constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    constexpr char32_t kLargest = 0x10FFFF;
-
-    const auto lead = static_cast<std::uint8_t>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return std::nullopt;
-
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return std::nullopt;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    if (code < kSmallestOfLength[length] || code > kLargest) return std::nullopt;
-    return code;
-}
 
 /// The tags open at some point of a text. Each kind nests on its own, and closing what is not open does nothing.
 class OpenTags {
@@ -99,7 +79,7 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, const TextFormat& for
     OpenTags tags(format);
     while (!text.empty()) {
         if (format.rich && tags.Take(text)) continue;
-        if (const std::optional<char32_t> code = TakeCharacter(text)) characters.push_back(tags.Style(*code));
+        characters.push_back(tags.Style(PopCodePoint(text)));
     }
     return characters;
 }

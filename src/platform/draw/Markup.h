@@ -17,7 +17,7 @@ struct StyledChar {
     std::optional<Rgba> color;
 };
 
-/// Decodes UTF-8, dropping broken bytes, and applies the tags if the format is rich. What only looks like a tag stays.
+/// Decodes UTF-8 and applies the tags if the format is rich. What only looks like a tag stays.
 std::vector<StyledChar> ParseMarkup(std::string_view text, const TextFormat& format);
 
 }  // namespace platform

@@ -15,9 +15,8 @@ struct Spelling {
 };
 
 constexpr Spelling kSpellings[] = {
-    {U'\t', " "},  {U'\u2009', " "}, {U'\u202F', " "}, {U'\u2011', "-"}, {U'₹', "Rs"},  {U'₨', "Rs"},
-    {U'₱', "PHP"}, {U'₽', "RUB"},  {U'₫', "VND"},    {U'฿', "THB"},    {U'₺', "TL"},  {U'₩', "KRW"},
-    {U'₦', "NGN"}, {U'₴', "UAH"},    {U'৳', "Tk"},     {U'₪', "ILS"},    {U'₸', "KZT"}, {U'₿', "BTC"},
+    {U'\t', " "},  {U'\u2009', " "}, {U'\u202F', " "}, {U'\u2011', "-"}, {U'→', "->"},  {U'₨', "Rs"},
+    {U'฿', "THB"}, {U'₴', "UAH"},    {U'৳', "Tk"},     {U'₪', "ILS"},    {U'₸', "KZT"}, {U'₿', "BTC"},
 };
 
 /// A character measured at its unshrunk size.

@@ -28,7 +28,7 @@ struct TextLayout {
     Vec2 end{};
 };
 
-/// Characters that the typeface lacks are spelled with others ("Rs" for the rupee sign) or left out.
+/// Characters that the typeface lacks are spelled with others ("THB" for the baht sign) or left out.
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextFormat& format, Vec2 box);
 
 /// The size that the text takes without shrinking, when wrapped at `maxWidth`.

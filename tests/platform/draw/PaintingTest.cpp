@@ -1,0 +1,125 @@
+#include <SDL_render.h>
+#include <gtest/gtest.h>
+
+#include "platform/draw/Painter.h"
+#include "platform/draw/Screenshot.h"
+
+namespace platform {
+namespace {
+
+constexpr Rgba kOpaqueWhite{255, 255, 255, 255};
+constexpr Rgba kOpaqueBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+/// A tenth of the design screen, with a margin of 10 pixels at either side.
+constexpr Vec2 kOutput{95, 133.4f};
+
+void Add(DrawList& list, const SpritePtr& sprite, const Rect& rect, Rgba color = kOpaqueWhite, Brush brush = {}) {
+    list.Use(sprite, brush);
+    list.AddQuad({}, rect, {{0, 0}, {1, 1}}, color);
+}
+
+class Painting : public testing::Test {
+protected:
+    Bitmap Paint() {
+        painter.Paint(list);
+        SDL_RenderFlush(renderer.get());
+        return ToBitmap(surface);
+    }
+
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 95, 133, 32, SDL_PIXELFORMAT_RGBA32)};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
+                                                                           SDL_DestroyRenderer};
+    Painter painter{renderer.get()};
+    DrawList list;
+};
+
+TEST_F(Painting, WindowAndScreenshotAgreeOnLetterboxClipBlendAndGrey) {
+    const SpritePtr red = Sprite::FromBitmap("red", Bitmap(750, 200, kRed));
+    Add(list, nullptr, {{-500, 0}, {2000, 1334}}, kBlue);
+    Add(list, red, {{0, 0}, {750, 200}}, kOpaqueWhite, {.blend = Blend::Additive});
+    Add(list, red, {{0, 200}, {750, 400}}, kOpaqueWhite, {.grey = true});
+    list.SetClip({{0, 0}, {300, 1334}});
+    Add(list, red, {{0, 400}, {750, 600}});
+
+    for (const Bitmap& picture : {Paint(), Screenshot(list, kOutput)}) {
+        EXPECT_EQ(picture.At(5, 100), kBackgroundColor);
+        EXPECT_EQ(picture.At(90, 100), kBackgroundColor);
+        EXPECT_EQ(picture.At(40, 10), (Rgba{255, 0, 255, 255}));
+        EXPECT_EQ(picture.At(40, 30), kRed.Greyed());
+        EXPECT_EQ(picture.At(35, 50), kRed);
+        EXPECT_EQ(picture.At(45, 50), kBlue);
+    }
+}
+
+TEST_F(Painting, FollowsALiveBitmapAndFreesTexturesWithTheirSprite) {
+    const auto pixels = std::make_shared<Bitmap>(8, 8, kRed);
+    SpritePtr sprite = Sprite::FromLiveBitmap("live", pixels);
+    Add(list, sprite, kDesignScreen);
+    EXPECT_EQ(Paint().At(40, 60), kRed);
+
+    pixels->Fill(kBlue);
+    EXPECT_EQ(Paint().At(40, 60), kBlue);
+    EXPECT_EQ(painter.UploadedPictureCount(), 1);
+
+    sprite.reset();
+    list.Clear();
+    Paint();
+    EXPECT_EQ(painter.UploadedPictureCount(), 0);
+}
+
+TEST_F(Painting, TranslucentTrianglesLeaveNoSeams) {
+    Add(list, nullptr, kDesignScreen, kOpaqueBlack);
+    list.Use(nullptr);
+    const Affine tilted{{0.8f, 0.6f}, {-0.6f, 0.8f}, {375, 667}};
+    for (float x = -1000; x < 1000; x += 125) {
+        list.AddQuad(tilted, {{x, -1000}, {x + 125, 1000}}, {}, {255, 255, 255, 100});
+    }
+
+    const Bitmap shot = Screenshot(list, {150, 266.8f});
+
+    EXPECT_EQ(std::ranges::count(shot.Pixels(), Rgba{100, 100, 100, 255}), shot.Pixels().size());
+}
+
+TEST_F(Painting, ClearPixelsDoNotDarkenAnEdge) {
+    Bitmap dot(3, 3);
+    dot.At(1, 1) = kOpaqueWhite;
+    Add(list, nullptr, kDesignScreen, kOpaqueWhite);
+    Add(list, Sprite::FromBitmap("dot", dot), kDesignScreen);
+
+    const Bitmap shot = Screenshot(list, kOutput);
+
+    for (int x = 11; x < 84; ++x) EXPECT_EQ(shot.At(x, 40), kOpaqueWhite) << x;
+}
+
+TEST_F(Painting, FineDetailDrawnSmallIsAveraged) {
+    Bitmap stripes(256, 256, kOpaqueBlack);
+    for (std::size_t i = 0; i < stripes.Pixels().size(); i += 4) stripes.Pixels()[i] = kOpaqueWhite;
+    Add(list, Sprite::FromBitmap("stripes", stripes), {{0, 0}, {256, 256}});
+
+    for (const Bitmap& picture : {Paint(), Screenshot(list, kOutput)}) {
+        for (int x = 12; x < 33; ++x) EXPECT_NEAR(picture.At(x, 10).r, 64, 2);
+    }
+}
+
+TEST(DrawList, BatchesNeighboursAndKnowsAnUnchangedFrame) {
+    const auto pixels = std::make_shared<Bitmap>(2, 2);
+    const SpritePtr sprite = Sprite::FromLiveBitmap("live", pixels);
+    const auto frame = [&](float x) {
+        DrawList list;
+        Add(list, sprite, {{0, 0}, {10, 10}});
+        list.Use(nullptr);
+        Add(list, sprite, {{x, 0}, {50, 10}});
+        return list;
+    };
+
+    const DrawList first = frame(20);
+    EXPECT_EQ(first.Batches().size(), 1);
+    EXPECT_TRUE(first == frame(20));
+    EXPECT_FALSE(first == frame(21));
+    pixels->Fill(kRed);
+    EXPECT_FALSE(first == frame(20));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/draw/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/draw/Screenshot.h"
+#include "platform/draw/TextMesh.h"
+#include "platform/text/Unicode.h"
+
+namespace platform {
+namespace {
+
+class Typesetting : public testing::Test {
+protected:
+    /// The glyphs that are drawn, with a bar between lines.
+    std::string Shown(std::string_view text, Vec2 box = {5000, 500}) {
+        std::string shown;
+        float baseline = 0;
+        for (const PlacedGlyph& glyph : LayOutText(fonts, text, format, box).glyphs) {
+            if (!shown.empty() && glyph.pen.y != baseline) shown += '|';
+            baseline = glyph.pen.y;
+            AppendUtf8(shown, glyph.character.code);
+        }
+        return shown;
+    }
+
+    float WidthOf(std::string_view text) { return MeasureText(fonts, text, format).x; }
+
+    Fonts fonts{std::filesystem::canonical("/proc/self/exe").parent_path() / "../content/fonts"};
+    TextFormat format;
+};
+
+TEST_F(Typesetting, ShowsOnlyWhatCanBeRead) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"a\r\nb", "a|b"},
+        {"Win！€₹", "Win！€₹"},
+        {"฿5", "THB5"},
+        {"a们😀b", "ab"},
+        {"a\xFF\xC3(\xE2\x82", "a("},
+        {"<b>a</b></b></size><color=nonsense>b", "ab"},
+        {"1<2 <i>x <size=big>", "1<2<i>x<size=big>"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(text), shown);
+
+    format.rich = false;
+    EXPECT_EQ(Shown("<size=400>a"), "<size=400>a");
+}
+
+TEST_F(Typesetting, TagsNestAndShareABaseline) {
+    const auto glyphs = LayOutText(fonts, "<color=#00A806><size=45>$</size>5</color>!", format, {500, 100}).glyphs;
+
+    ASSERT_EQ(glyphs.size(), 3);
+    EXPECT_EQ(glyphs[0].character.size, 45);
+    EXPECT_EQ(glyphs[1].character.size, format.size);
+    EXPECT_EQ(glyphs[1].character.color, (Rgba{0x00, 0xA8, 0x06, 255}));
+    EXPECT_FALSE(glyphs[2].character.color);
+    EXPECT_EQ(glyphs[0].pen.y, glyphs[2].pen.y);
+}
+
+TEST_F(Typesetting, WrapsAtSpacesAndSplitsOnlyWordsThatAreTooLong) {
+    format.fit = false;
+    EXPECT_EQ(Shown("one two three", {WidthOf("one two"), 500}), "onetwo|three");
+    EXPECT_EQ(Shown("0000000", {WidthOf("000"), 500}), "000|000|0");
+    EXPECT_EQ(Shown("あいう", {WidthOf("あい"), 500}), "あい|う");
+    EXPECT_EQ(Shown("ab", {1, 500}), "a|b");
+
+    format.wrap = false;
+    EXPECT_EQ(Shown("one two", {10, 500}), "onetwo");
+}
+
+TEST_F(Typesetting, ShrinksNoMoreThanNeededAndBeforeSplittingAWord) {
+    const Vec2 natural = MeasureText(fonts, "Congratulations", format);
+    EXPECT_EQ(LayOutText(fonts, "Congratulations", format, natural).scale, 1);
+
+    const TextLayout narrow = LayOutText(fonts, "Congratulations", format, {natural.x * 0.7f, 500});
+    EXPECT_EQ(narrow.lineCount, 1);
+    EXPECT_NEAR(narrow.scale, 0.695, 0.006);
+
+    EXPECT_EQ(LayOutText(fonts, std::string(5000, 'x'), format, {100, 30}).scale, format.minScale);
+}
+
+TEST_F(Typesetting, InkLandsWhereTheLayoutSaysAtAnyOutputScale) {
+    format.size = 200;
+    GlyphAtlas atlas(fonts);
+    const TextLayout layout = LayOutText(fonts, "H", format, kDesignSize);
+    TextMesh mesh;
+    for (const float scale : {0.1f, 0.4f}) {
+        for (const Color outline : {kClear, kWhite}) {
+            DrawList list;
+            list.Clear(scale);
+            mesh.Invalidate();
+            mesh.Draw(list, atlas, layout, {}, {.effects = {.outlineColor = outline}});
+            const Bitmap shot = Screenshot(list, kDesignSize * scale);
+
+            PixelRect ink;
+            for (int y = 0; y < shot.Height(); ++y) {
+                for (int x = 0; x < shot.Width(); ++x) {
+                    if (shot.At(x, y).r > 128) ink = ink.Union({x, y, x + 1, y + 1});
+                }
+            }
+            EXPECT_NEAR(ink.left + ink.right, kDesignSize.x * scale, 1.5);
+            EXPECT_NEAR(ink.top + ink.bottom, kDesignSize.y * scale, 1.5);
+            EXPECT_NEAR(ink.Height(), (Fonts::kCapHeight + 2 * 0.08 * outline.a) * 200 * scale, 1.5);
+        }
+    }
+}
+
+TEST_F(Typesetting, AFullAtlasStartsAfreshAndLetsItsPagesGo) {
+    GlyphAtlas atlas(fonts);
+    const std::weak_ptr<const Sprite> firstPage = atlas.Find(FontWeight::Bold, 'A', 900).page;
+    for (char32_t code = 'B'; code <= 'Z' && atlas.Generation() == 0; ++code) {
+        EXPECT_FALSE(firstPage.expired());
+        atlas.Find(FontWeight::Bold, code, 900);
+    }
+    EXPECT_TRUE(firstPage.expired());
+}
+
+}  // namespace
+}  // namespace platform
