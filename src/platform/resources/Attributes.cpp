@@ -1,0 +1,125 @@
+#include "platform/resources/Attributes.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "platform/resources/Element.h"
+#include "platform/resources/Resources.h"
+#include "platform/runtime/Runtime.h"
+
+namespace platform {
+namespace {
+
+template <class Number>
+bool ParseWhole(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+Attributes::Attributes(const Element& element) : m_element(element), m_read(element.attributes.size()) {}
+
+bool Attributes::Has(std::string_view name) const {
+    return m_element.Attribute(name) != nullptr;
+}
+
+std::string Attributes::String(std::string_view name, std::string_view fallback) const {
+    const std::string* value = Read(name);
+    return value ? *value : std::string(fallback);
+}
+
+bool Attributes::Flag(std::string_view name, bool fallback) const {
+    return IndexAmong(name, {"false", "true"}, fallback ? 1 : 0) == 1;
+}
+
+int Attributes::Integer(std::string_view name, int fallback) const {
+    const std::string* value = Read(name);
+    if (value && !ParseWhole(*value, fallback)) Fail(name, "is not a whole number");
+    return fallback;
+}
+
+float Attributes::Number(std::string_view name, float fallback) const {
+    const std::string* value = Read(name);
+    if (value && !ParseWhole(*value, fallback)) Fail(name, "is not a number");
+    return fallback;
+}
+
+Vec2 Attributes::Pair(std::string_view name, Vec2 fallback) const {
+    const std::vector<float> numbers = Numbers(name);
+    if (numbers.size() > 2) Fail(name, "takes one or two numbers");
+    return numbers.empty() ? fallback : Vec2{numbers.front(), numbers.back()};
+}
+
+std::vector<float> Attributes::Numbers(std::string_view name) const {
+    std::vector<float> numbers;
+    for (const std::string& word : Words(name)) {
+        if (!ParseWhole(word, numbers.emplace_back())) Fail(name, "is not a list of numbers");
+    }
+    return numbers;
+}
+
+std::vector<std::string> Attributes::Words(std::string_view name) const {
+    std::vector<std::string> words;
+    const std::string* value = Read(name);
+    if (!value) return words;
+    for (auto begin = value->find_first_not_of(' '); begin != std::string::npos;) {
+        const auto end = value->find(' ', begin);
+        words.push_back(value->substr(begin, end - begin));
+        begin = value->find_first_not_of(' ', end);
+    }
+    return words;
+}
+
+Color Attributes::Colour(std::string_view name, Color fallback) const {
+    const std::string* value = Read(name);
+    if (!value) return fallback;
+    const auto color = Color::Parse(*value);
+    if (!color) Fail(name, "is not a colour");
+    return *color;
+}
+
+std::shared_ptr<const Sprite> Attributes::Picture(std::string_view name) const {
+    const std::string* path = Read(name);
+    if (!path) return nullptr;
+    auto sprite = TheResources().LoadSprite(*path);
+    if (!sprite) Fail(name, "names no picture");
+    return sprite;
+}
+
+void Attributes::Fail(std::string_view name, std::string_view problem) const {
+    const std::string* value = m_element.Attribute(name);
+    const std::string* node = m_element.Attribute("name");
+    throw std::runtime_error(fmt::format("template {}: <{}{}>: {}=\"{}\" {}", m_element.origin, m_element.tag,
+                                         node ? " " + *node : "", name, value ? *value : "", problem));
+}
+
+void Attributes::RequireAllRead() const {
+    const auto unread = std::find(m_read.begin(), m_read.end(), false);
+    if (unread != m_read.end()) Fail(m_element.attributes[unread - m_read.begin()].first, "means nothing here");
+}
+
+const std::string* Attributes::Read(std::string_view name) const {
+    for (std::size_t i = 0; i < m_read.size(); ++i) {
+        if (m_element.attributes[i].first != name) continue;
+        m_read[i] = true;
+        return &m_element.attributes[i].second;
+    }
+    return nullptr;
+}
+
+int Attributes::IndexAmong(std::string_view name, std::initializer_list<std::string_view> names, int fallback) const {
+    const std::string* value = Read(name);
+    if (!value) return fallback;
+    const auto* found = std::find(names.begin(), names.end(), *value);
+    if (found != names.end()) return static_cast<int>(found - names.begin());
+
+    std::string problem = "is none of:";
+    for (const std::string_view known : names) problem += fmt::format(" {}", known);
+    Fail(name, problem);
+}
+
+}  // namespace platform

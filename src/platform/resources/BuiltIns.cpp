@@ -1,0 +1,12 @@
+#include "platform/resources/Templates.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Canvas.h"
+
+namespace platform {
+
+void RegisterBuiltIns(Templates& templates) {
+    templates.Register<Camera>();
+    templates.Register<Canvas>();
+}
+
+}  // namespace platform

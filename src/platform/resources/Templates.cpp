@@ -1,0 +1,157 @@
+#include "platform/resources/Templates.h"
+
+#include <cctype>
+
+#include "platform/resources/Attributes.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/TemplateReader.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Graphic.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+namespace {
+
+constexpr int kLayerCount = 32;
+
+enum class Stretch { None, X, Y, All };
+
+Vec2 ReadAnchor(const Attributes& attributes) {
+    // Three rows of three, from the bottom left.
+    const int place = attributes.Choice(
+        "anchor", {"bottom-left", "bottom", "bottom-right", "left", "centre", "right", "top-left", "top", "top-right"},
+        4);
+    return Vec2(place % 3, place / 3) / 2.f;
+}
+
+/// How far the node's rectangle lies inside its parent's: `min` at the left and bottom, `max` at the right and top.
+Rect ReadMargin(const Attributes& attributes) {
+    const std::vector<float> m = attributes.Numbers("margin");
+    switch (m.size()) {
+        case 0: return {};
+        case 1:
+        case 2: return {{m.front(), m.back()}, {m.front(), m.back()}};
+        case 4: return {{m[0], m[3]}, {m[2], m[1]}};
+        default: attributes.Fail("margin", "takes one number, two (x y) or four (left top right bottom)");
+    }
+}
+
+void ReadTraits(Node& node, const Attributes& attributes) {
+    node.SetScale(attributes.Pair("scale", {1, 1}));
+    node.SetAngle(attributes.Number("angle"));
+    node.SetAlpha(attributes.Number("alpha", 1));
+    node.SetSortOrder(attributes.Integer("sortOrder"));
+    node.SetLayer(attributes.Integer("layer"));
+    if (node.Layer() < 0 || node.Layer() >= kLayerCount) attributes.Fail("layer", "is not from 0 to 31");
+    node.SetClips(attributes.Flag("clips"));
+    node.SetBlocks(attributes.Flag("blocks"));
+    node.SetIntangible(attributes.Flag("intangible"));
+    node.SetRunsWhilePaused(attributes.Flag("runsWhilePaused"));
+    node.SetActive(attributes.Flag("active", true));
+}
+
+std::string Capitalised(std::string tag) {
+    tag.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(tag.front())));
+    return tag;
+}
+
+}  // namespace
+
+Templates& TheTemplates() {
+    return Slot<Templates>();
+}
+
+Templates::Templates() {
+    RegisterBuiltIns(*this);
+}
+
+Templates::~Templates() = default;
+
+const Template* Templates::Load(const std::string& path) {
+    if (const auto loaded = m_loaded.find(path); loaded != m_loaded.end()) return loaded->second.get();
+
+    auto element = ReadTemplate(path, [this](const std::string& wanted) -> std::optional<std::string> {
+        const auto defined = m_defined.find(wanted);
+        return defined != m_defined.end() ? defined->second : TheResources().ReadText("templates", wanted, ".xml");
+    });
+    if (element && !element->Attribute("name")) element->SetAttribute("name", path.substr(path.rfind('/') + 1));
+    return (m_loaded[path] = element ? std::make_unique<Element>(std::move(*element)) : nullptr).get();
+}
+
+Node* Templates::Build(const Template& source, Node* parent) {
+    std::unique_ptr<Node> made = MakeNode(source);
+    Node* node = made.get();
+    try {
+        return (parent ? parent : TheScene().Root())->Adopt(std::move(made));
+    } catch (...) {
+        node->Destroy();
+        throw;
+    }
+}
+
+Node* Templates::Instantiate(const std::string& path, Node* parent) {
+    const Template* source = Load(path);
+    return source ? Build(*source, parent) : nullptr;
+}
+
+void Templates::Define(const std::string& path, std::string xml) {
+    m_defined[path] = std::move(xml);
+}
+
+std::unique_ptr<Node> Templates::MakeNode(const Element& element) const {
+    const Attributes attributes(element);
+    std::unique_ptr<Node> node(new Node(attributes.String("name", element.tag)));
+    node->m_source = &element;
+    ReadTraits(*node, attributes);
+
+    if (element.tag != "image" && element.tag != "particles" && attributes.Has("sprite")) {
+        AddComponent(*node, "Image", attributes);
+    }
+    if (element.tag != "node") AddComponent(*node, Capitalised(element.tag), attributes);
+    Place(*node, attributes);
+    attributes.RequireAllRead();
+
+    for (const Element& child : element.children) {
+        if (!child.IsComponent()) {
+            node->Adopt(MakeNode(child));
+            continue;
+        }
+        const Attributes own(child);
+        AddComponent(*node, child.tag, own);
+        own.RequireAllRead();
+    }
+    return node;
+}
+
+void Templates::AddComponent(Node& node, const std::string& type, const Attributes& attributes) const {
+    const auto maker = m_makers.find(type);
+    if (maker == m_makers.end()) attributes.Fail("name", "is of no registered kind");
+    Component* component = node.Attach(maker->second());
+    component->m_enabled = attributes.Flag("enabled", true);
+    component->Configure(attributes);
+}
+
+void Templates::Place(Node& node, const Attributes& attributes) {
+    const Vec2 anchor = ReadAnchor(attributes);
+    const auto stretch = attributes.Choice("stretch", {"none", "x", "y", "all"}, Stretch::None);
+    const Rect margin = ReadMargin(attributes);
+
+    node.SetAnchors(anchor, anchor);
+    node.m_pivot = attributes.Pair("pivot", node.m_pivot);
+    node.m_anchoredPosition = attributes.Pair("pos");
+    node.m_sizeBeyondAnchors = attributes.Pair("size");
+    if (auto* graphic = node.Get<Graphic>(); graphic && !attributes.Has("size") && stretch != Stretch::All) {
+        node.m_sizeBeyondAnchors = graphic->PreferredSize();
+    }
+
+    for (const int axis : {0, 1}) {
+        if (stretch != Stretch::All && stretch != (axis == 0 ? Stretch::X : Stretch::Y)) continue;
+        const float pivot = node.m_pivot[axis];
+        node.m_anchorMin[axis] = 0;
+        node.m_anchorMax[axis] = 1;
+        node.m_sizeBeyondAnchors[axis] = -margin.min[axis] - margin.max[axis];
+        node.m_anchoredPosition[axis] += margin.min[axis] * (1 - pivot) - margin.max[axis] * pivot;
+    }
+}
+
+}  // namespace platform
