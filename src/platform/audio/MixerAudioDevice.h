@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/audio/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+/// The system's sound output, opened by the first clip. When there is none, it says so once and stays silent.
+/// A process has one at a time.
+class MixerAudioDevice final : public AudioDevice {
+public:
+    MixerAudioDevice() = default;
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+    ~MixerAudioDevice() override;
+
+    Voice Play(const AudioClip& clip, float volume, bool loop) override;
+    void SetVolume(Voice voice, float volume) override;
+    void Stop(Voice voice) override;
+    void SetPaused(bool paused) override;
+
+private:
+    enum class State { Unopened, Open, Unavailable };
+
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+
+    static constexpr int kChannelCount = 48;
+
+    void Open();
+    Mix_Chunk* SamplesOf(const AudioClip& clip);
+    std::optional<int> ChannelOf(Voice voice) const;
+
+    State m_state = State::Unopened;
+    bool m_paused = false;
+    Voice m_lastVoice = 0;
+    /// The voice that each channel was last given.
+    std::array<Voice, kChannelCount> m_voices{};
+    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> m_samples;
+};
+
+}  // namespace platform
