@@ -42,7 +42,8 @@ private:
 
     std::uint32_t Number(int offset) const {
         std::uint32_t number = 0;
-        for (int i = kFieldSize - 1; i >= 0; --i) number = number << 8 | static_cast<unsigned char>(m_bytes[offset + i]);
+        for (int i = kFieldSize - 1; i >= 0; --i)
+            number = number << 8 | static_cast<unsigned char>(m_bytes[offset + i]);
         return number;
     }
 

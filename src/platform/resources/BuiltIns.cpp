@@ -1,3 +1,4 @@
+#include "platform/audio/AudioSource.h"
 #include "platform/resources/Templates.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
@@ -5,6 +6,7 @@
 namespace platform {
 
 void RegisterBuiltIns(Templates& templates) {
+    templates.Register<AudioSource>();
     templates.Register<Camera>();
     templates.Register<Canvas>();
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -107,6 +108,7 @@ void Runtime::SetPauseCauses(unsigned causes) {
     if (!changed) return;
 
     if (pausing) GetInput().Cancel();
+    if (m_environment.audio) m_environment.audio->SetPaused(pausing);
     GetScene().NoticePause(pausing);
     if (pausing) Persist();
 }
