@@ -1,0 +1,78 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include "platform/resources/Resources.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
+#include "sandbox/server/HttpsServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Arguments {
+    std::string dataDir;
+    int port = 0;
+    std::uint64_t seed = std::random_device()();
+};
+
+fs::path DefaultDataDir() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return fs::path(data) / "lumo-sandbox";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/lumo-sandbox";
+}
+
+std::string ShellWord(const fs::path& path) {
+    return "'" + platform::Replace(path.string(), "'", R"('\'')") + "'";
+}
+
+void Serve(const Arguments& arguments) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const platform::DataFolder folder(fs::absolute(arguments.dataDir));
+    sandbox::HttpsServer https({.folder = folder.Path(),
+                                .pictureFolder = platform::Resources::FindContentDir() / "pictures/Sandbox",
+                                .seed = arguments.seed,
+                                .requestsKept = 0},
+                               arguments.port);
+    const fs::path settingsFile = folder.Path() / "settings.json";
+    platform::ReplaceFile(settingsFile, https.Server().ClientSettings().Dump() + "\n");
+
+    fmt::print("Serving play money at {}. To play against it:\n  lumo --settings {} --ca-file {}\n",
+               https.Server().Address(), ShellWord(settingsFile), ShellWord(https.CertificateFile()));
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments{.dataDir = DefaultDataDir()};
+    CLI::App options("Lumo's play-money game server, on the loopback interface", "lumo-sandbox");
+    options.add_option("--data-dir", arguments.dataDir, "Where the ledger, settings and certificate live");
+    options.add_option("--port", arguments.port, "By default that of the last run, or any free one")
+        ->check(CLI::Range(0, 65535));
+    options.add_option("--seed", arguments.seed, "Fixes the server's draws");
+    try {
+        options.parse(argc, argv);
+        Serve(arguments);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& help) {
+        return options.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "lumo-sandbox: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sandbox/server/GameServer.h"
+#include "sandbox/server/transport/HttpsListener.h"
+
+namespace sandbox {
+
+/// A game server that answers over HTTPS on the loopback interface for as long as it lives.
+class HttpsServer {
+public:
+    /// `options.folder` is required and also holds the certificate; `options.address` is replaced. Port 0 means the
+    /// one of the last run if it is free, so that settings files and cached pictures stay good, and otherwise any.
+    /// Throws a one-line error when the folder or the port cannot be used.
+    explicit HttpsServer(GameServer::Options options, int port = 0);
+    ~HttpsServer();
+
+    GameServer& Server() { return *m_server; }
+    /// What a client must trust.
+    const std::filesystem::path& CertificateFile() const { return m_certificate.certificateFile; }
+
+private:
+    Certificate m_certificate;
+    std::optional<GameServer> m_server;
+    HttpsListener m_listener;  // Last, so that its threads end before the server does.
+};
+
+}  // namespace sandbox

@@ -1,0 +1,30 @@
+#include "sandbox/server/Catalog.h"
+
+namespace sandbox {
+
+// Each of these is defined in the file of its name under routes/ or games/.
+void AddGameRoutes(Catalog& catalog);
+void AddInvitationRoutes(Catalog& catalog);
+void AddRaffleRoutes(Catalog& catalog);
+void AddRecruitRoutes(Catalog& catalog);
+void AddSignInRoutes(Catalog& catalog);
+void AddStatisticsRoutes(Catalog& catalog);
+void AddWalletRoutes(Catalog& catalog);
+
+void AddChestGames(Catalog& catalog);
+void AddRewardConfig(Catalog& catalog);
+
+void AddOffers(Catalog& catalog) {
+    AddGameRoutes(catalog);
+    AddInvitationRoutes(catalog);
+    AddRaffleRoutes(catalog);
+    AddRecruitRoutes(catalog);
+    AddSignInRoutes(catalog);
+    AddStatisticsRoutes(catalog);
+    AddWalletRoutes(catalog);
+
+    AddChestGames(catalog);
+    AddRewardConfig(catalog);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,153 @@
+#include "sandbox/server/transport/HttpsListener.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include "platform/web/Url.h"
+
+namespace sandbox {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::size_t kWorkers = 4;
+constexpr std::size_t kLargestBody = 4 << 20;
+/// The game moves its transfers on once a frame, so a busy one may be silent for a while.
+constexpr std::time_t kPatienceSeconds = 10;
+
+/// The connection that each worker is serving, so that stopping need not wait for a silent client.
+class OpenConnections {
+public:
+    /// Holds a duplicate, since the worker closes its own descriptor whenever it likes.
+    void Enter(int socket) {
+        const std::lock_guard lock(m_mutex);
+        if (m_cut) shutdown(socket, SHUT_RDWR);
+        if (!m_sockets.contains(std::this_thread::get_id())) m_sockets[std::this_thread::get_id()] = dup(socket);
+    }
+
+    void Leave() {
+        const std::lock_guard lock(m_mutex);
+        if (const auto entry = m_sockets.extract(std::this_thread::get_id())) close(entry.mapped());
+    }
+
+    void CutOff() {
+        const std::lock_guard lock(m_mutex);
+        m_cut = true;
+        for (const auto& [worker, socket] : m_sockets) shutdown(socket, SHUT_RDWR);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::thread::id, int> m_sockets;
+    bool m_cut = false;
+};
+
+class Workers : public httplib::ThreadPool {
+public:
+    explicit Workers(OpenConnections& connections) : ThreadPool(kWorkers), m_connections(connections) {}
+
+    void enqueue(std::function<void()> serve) override {
+        ThreadPool::enqueue([this, serve = std::move(serve)] {
+            serve();
+            m_connections.Leave();
+        });
+    }
+
+private:
+    OpenConnections& m_connections;
+};
+
+void NoteHandshake(const SSL* session, int stage, int /*result*/) {
+    if ((stage & SSL_CB_HANDSHAKE_START) == 0) return;
+    static_cast<OpenConnections*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(session)))->Enter(SSL_get_fd(session));
+}
+
+/// The library's default would let a second server share the port unnoticed.
+void ReuseAddressOnly(int socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+}  // namespace
+
+struct HttpsListener::State {
+    explicit State(const Certificate& files) : server(files.certificateFile.c_str(), files.keyFile.c_str()) {}
+
+    OpenConnections connections;
+    httplib::SSLServer server;
+    int socket = -1;
+    int port = 0;
+    std::thread thread;
+    std::atomic<bool> ended = false;
+};
+
+HttpsListener::HttpsListener(const Certificate& certificate) : m_state(std::make_unique<State>(certificate)) {
+    httplib::SSLServer& server = m_state->server;
+    if (!server.is_valid()) throw std::runtime_error("cannot use " + certificate.certificateFile.string());
+
+    SSL_CTX_set_app_data(server.ssl_context(), &m_state->connections);
+    SSL_CTX_set_info_callback(server.ssl_context(), NoteHandshake);
+    server.new_task_queue = [this] { return new Workers(m_state->connections); };
+    server.set_socket_options([this](int socket) {
+        m_state->socket = socket;
+        ReuseAddressOnly(socket);
+    });
+    server.set_tcp_nodelay(true);
+    // An idle connection would hold one of the few workers.
+    server.set_keep_alive_max_count(1);
+    server.set_keep_alive_timeout(kPatienceSeconds);
+    server.set_read_timeout(kPatienceSeconds);
+    server.set_payload_max_length(kLargestBody);
+}
+
+HttpsListener::~HttpsListener() {
+    if (!m_state->thread.joinable()) {
+        if (m_state->port != 0) close(m_state->socket);
+        return;
+    }
+    // A stop that comes before the accepting loop has begun would be lost.
+    while (!m_state->server.is_running() && !m_state->ended) std::this_thread::yield();
+    m_state->server.stop();
+    m_state->connections.CutOff();
+    m_state->thread.join();
+}
+
+bool HttpsListener::Bind(int port) {
+    httplib::SSLServer& server = m_state->server;
+    if (port == 0) {
+        m_state->port = std::max(0, server.bind_to_any_port(kLoopback));
+    } else if (server.bind_to_port(kLoopback, port)) {
+        m_state->port = port;
+    }
+    if (m_state->port == 0) return false;
+    // The library queues only five connections; one more in a burst would wait a second for its retry.
+    listen(m_state->socket, SOMAXCONN);
+    return true;
+}
+
+int HttpsListener::Port() const {
+    return m_state->port;
+}
+
+std::string HttpsListener::Address() const {
+    return fmt::format("https://{}:{}", kLoopback, Port());
+}
+
+void HttpsListener::Serve(Handler handler) {
+    const httplib::Server::Handler relay = [handler](const httplib::Request& in, httplib::Response& out) {
+        const HttpResponse response = handler({.method = in.method,
+                                               .path = in.target.substr(0, in.target.find('?')),
+                                               .query = platform::UrlQuery(in.target),
+                                               .headers = {in.headers.begin(), in.headers.end()},
+                                               .body = in.body});
+        out.status = response.status;
+        out.set_content(response.body, response.contentType);
+    };
+    constexpr const char* kAnyPath = R"([\s\S]*)";
+    m_state->server.Get(kAnyPath, relay).Post(kAnyPath, relay).Put(kAnyPath, relay);
+    m_state->thread = std::thread([this] {
+        m_state->server.listen_after_bind();
+        m_state->ended = true;
+    });
+}
+
+}  // namespace sandbox
