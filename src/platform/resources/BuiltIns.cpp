@@ -2,6 +2,7 @@
 #include "platform/resources/Templates.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
+#include "platform/ui/Button.h"
 
 namespace platform {
 
@@ -9,6 +10,7 @@ void RegisterBuiltIns(Templates& templates) {
     templates.Register<AudioSource>();
     templates.Register<Camera>();
     templates.Register<Canvas>();
+    templates.Register<Button>();
 }
 
 }  // namespace platform

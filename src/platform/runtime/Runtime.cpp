@@ -13,6 +13,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Terms.h"
+#include "platform/tween/Tweener.h"
 
 namespace platform {
 namespace {
@@ -87,6 +88,7 @@ void Runtime::Step(double seconds) {
     GetInput().Step();
     GetWeb().Poll();
     scene.Update();
+    if (!IsPaused()) Slot<Tweener>().Step();
     if (!IsPaused()) m_scheduler.Step();
     scene.LateUpdate();
     scene.ReleaseDestroyed();

@@ -258,12 +258,13 @@ Rect Node::LocalRectIn(const Rect& parent) const {
 
 Affine Node::ToParentIn(const Rect& parent) const {
     const Vec2 origin = AnchorPointIn(parent) + m_anchoredPosition;
-    const float width = m_turn == 0 ? m_scale.x : m_scale.x * std::cos(Radians(m_turn));
-    if (m_angle == 0) return {{width, 0}, {0, m_scale.y}, origin};
+    const Vec2 scale = m_scale * m_squeeze;
+    const float width = m_turn == 0 ? scale.x : scale.x * std::cos(Radians(m_turn));
+    if (m_angle == 0) return {{width, 0}, {0, scale.y}, origin};
 
     const float sine = std::sin(Radians(m_angle));
     const float cosine = std::cos(Radians(m_angle));
-    return {Vec2{cosine, sine} * width, Vec2{-sine, cosine} * m_scale.y, origin};
+    return {Vec2{cosine, sine} * width, Vec2{-sine, cosine} * scale.y, origin};
 }
 
 }  // namespace platform

@@ -135,6 +135,9 @@ public:
     Vec2 Scale() const { return m_scale; }
     void SetScale(Vec2 scale) { m_scale = scale; }
     void SetScale(float scale) { m_scale = {scale, scale}; }
+    /// A further factor on the scale, kept apart so that a button's answer to a press never fights a tween.
+    float Squeeze() const { return m_squeeze; }
+    void SetSqueeze(float factor) { m_squeeze = factor; }
     /// Degrees, anticlockwise; not wrapped.
     float Angle() const { return m_angle; }
     void SetAngle(float degrees) { m_angle = degrees; }
@@ -203,6 +206,7 @@ private:
     Vec2 m_anchoredPosition{};
     Vec2 m_sizeBeyondAnchors{};
     Vec2 m_scale{1, 1};
+    float m_squeeze = 1;
     float m_angle = 0;
     float m_turn = 0;
     float m_alpha = 1;
