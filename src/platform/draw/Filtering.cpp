@@ -54,12 +54,15 @@ Bitmap PixelsToSample(const Sprite& sprite, bool grey) {
     return pixels;
 }
 
-int HalvingsFor(const Batch& batch, int pixelWidth, float outputScale) {
-    if (batch.sprite->LiveBitmap()) return 0;
-    const float shownWidth = batch.sprite->Size().x * batch.brush.scale * outputScale;
+int HalvingsFor(int pixelWidth, float shownWidth) {
     int halvings = 0;
     while (halvings < kMaxHalvings && (pixelWidth >> halvings) > shownWidth * kMaxPixelsPerSample) ++halvings;
     return halvings;
+}
+
+int HalvingsFor(const Batch& batch, int pixelWidth, float outputScale) {
+    if (batch.sprite->LiveBitmap()) return 0;
+    return HalvingsFor(pixelWidth, batch.sprite->Size().x * batch.brush.scale * outputScale);
 }
 
 Bitmap Halved(const Bitmap& source) {

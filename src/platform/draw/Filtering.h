@@ -11,7 +11,8 @@ inline constexpr int kMaxHalvings = 4;
 /// neighbours would otherwise draw a dark fringe. A live bitmap is taken as it is.
 Bitmap PixelsToSample(const Sprite& sprite, bool grey);
 
-/// How often to halve the batch's picture, `pixelWidth` wide, so that sampling skips no pixel and nothing shimmers.
+/// How often to halve a picture that covers `shownWidth` output pixels, so that no pixel is skipped and none shimmers.
+int HalvingsFor(int pixelWidth, float shownWidth);
 int HalvingsFor(const Batch& batch, int pixelWidth, float outputScale);
 
 Bitmap Halved(const Bitmap& source);

@@ -1,4 +1,8 @@
 #include "platform/audio/AudioSource.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/Line.h"
+#include "platform/graphics/Particles.h"
+#include "platform/graphics/Text.h"
 #include "platform/resources/Templates.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
@@ -10,6 +14,10 @@ void RegisterBuiltIns(Templates& templates) {
     templates.Register<AudioSource>();
     templates.Register<Camera>();
     templates.Register<Canvas>();
+    templates.Register<Image>();
+    templates.Register<Line>();
+    templates.Register<Particles>();
+    templates.Register<Text>();
     templates.Register<Button>();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/scene/Stage.h"
 
+#include "platform/draw/DrawList.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Canvas.h"
@@ -78,6 +79,7 @@ void Stage::Visit(Node& node, const Inherited& parent) {
 void Stage::Draw(DrawList& list) {
     for (const auto& [node, placement, onCanvas, tangible] : Survey()) {
         if (placement.alpha <= 0 || placement.clip.IsEmpty() || placement.toScreen.IsDegenerate()) continue;
+        list.SetClip(placement.clip);
         for (const auto& component : node->Components()) {
             auto* graphic = component->IsRunning() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
             if (graphic) Guard([&, &placement = placement] { graphic->Draw(list, placement); });

@@ -4,6 +4,7 @@
 
 #include "platform/draw/Screenshot.h"
 #include "platform/draw/TextMesh.h"
+#include "platform/resources/Resources.h"
 #include "platform/text/Unicode.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ protected:
 
     float WidthOf(std::string_view text) { return MeasureText(fonts, text, format).x; }
 
-    Fonts fonts{std::filesystem::canonical("/proc/self/exe").parent_path() / "../content/fonts"};
+    Fonts fonts{Resources::FindContentDir() / "fonts"};
     TextFormat format;
 };
 
