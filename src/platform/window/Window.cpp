@@ -1,0 +1,214 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "platform/draw/Painter.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Stage.h"
+#include "platform/web/WebClient.h"
+
+namespace platform {
+namespace {
+
+using Key = PointerTarget::Key;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kFrameTime = std::chrono::microseconds(16'667);
+constexpr float kShareOfDisplay = 0.9f;
+constexpr float kSmallestScale = 0.36f;
+constexpr int kTransferPollMilliseconds = 50;
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+    {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},
+    {SDLK_ESCAPE, Key::Escape},
+};
+
+[[noreturn]] void ThrowNoWindow(std::string_view reason) {
+    throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
+}
+
+SDL_Window* OpenWindow(const std::string& title) {
+    SDL_Rect display{0, 0, 1366, 768};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const glm::ivec2 size = kDesignSize * std::min(1.f, display.h * kShareOfDisplay / kDesignSize.y);
+    const glm::ivec2 smallest = kDesignSize * kSmallestScale;
+
+    // Asking for OpenGL now spares the renderer from closing this window and opening another.
+    const auto open = [&](Uint32 flags) {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    if (!window) window = open(0);
+    if (!window) ThrowNoWindow(SDL_GetError());
+    SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+    return window;
+}
+
+void Paste() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) TheInput().Type(text.get());
+}
+
+void HandleKeyDown(const SDL_Keysym& key) {
+    const bool command = key.mod & (KMOD_CTRL | KMOD_GUI);
+    if ((command && key.sym == SDLK_v) || ((key.mod & KMOD_SHIFT) && key.sym == SDLK_INSERT)) return Paste();
+    for (const auto& [code, meaning] : kKeys) {
+        if (code == key.sym) TheInput().PressKey(meaning);
+    }
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoWindow(fmt::format("there is no display ({})", SDL_GetError()));
+
+    // Without a display SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        ThrowNoWindow("there is no display");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title)
+    : m_window(OpenWindow(title), SDL_DestroyWindow),
+      m_renderer(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer) {
+    if (!m_renderer) ThrowNoWindow(SDL_GetError());
+    m_painter = std::make_unique<Painter>(m_renderer.get());
+    m_lastFrame = m_nextFrame = SteadyClock::now();
+}
+
+Window::~Window() = default;
+
+double Window::AwaitFrame() {
+    if (m_minimised) {
+        SDL_WaitEventTimeout(nullptr, TheWeb().Pending() > 0 ? kTransferPollMilliseconds : -1);
+    } else {
+        std::this_thread::sleep_until(m_nextFrame);
+    }
+
+    const Time now = SteadyClock::now();
+    m_nextFrame = std::max(m_nextFrame + kFrameTime, now);
+    FollowTextFocus();
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    return std::chrono::duration<double>(now - std::exchange(m_lastFrame, now)).count();
+}
+
+void Window::Show() {
+    if (m_minimised) return;
+    m_frame.Clear(m_painter->CurrentLetterbox().scale);
+    TheStage().Draw(m_frame);
+    if (!std::exchange(m_stale, false) && m_frame == m_shown) return;
+
+    m_painter->Paint(m_frame);
+    SDL_RenderPresent(m_renderer.get());
+    std::swap(m_frame, m_shown);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: m_closed = true; break;
+        case SDL_WINDOWEVENT: HandleWindow(event); break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: HandleMouse(event); break;
+        case SDL_MOUSEWHEEL: TheInput().Wheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(event); break;
+        case SDL_TEXTINPUT: TheInput().Type(event.text.text); break;
+        case SDL_KEYDOWN: HandleKeyDown(event.key.keysym); break;
+        case SDL_KEYUP:
+            if (const auto key = event.key.keysym.sym; key >= SDLK_a && key <= SDLK_z) {
+                TheInput().ReleaseLetter(static_cast<char>(key));
+            }
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            m_painter->ForgetTextures();
+            m_stale = true;
+            break;
+        default: break;
+    }
+}
+
+void Window::HandleWindow(const SDL_Event& event) {
+    Runtime& runtime = Runtime::Current();
+    m_stale = true;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            m_minimised = true;
+            runtime.Pause(PauseCause::Minimised);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (std::exchange(m_minimised, false)) runtime.Resume(PauseCause::Minimised);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SetFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SetFocus(false); break;
+        default: break;
+    }
+}
+
+void Window::HandleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) return TheInput().Move(ToDesign({event.motion.x, event.motion.y}));
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    if (event.type == SDL_MOUSEBUTTONUP) return TheInput().Release();
+    TheInput().Press(ToDesign({event.button.x, event.button.y}));
+}
+
+void Window::HandleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+
+    auto finger = std::find(m_fingers.begin(), m_fingers.end(), touch.fingerId);
+    if (finger == m_fingers.end()) {
+        if (event.type != SDL_FINGERDOWN) return;
+        finger = std::find(m_fingers.begin(), m_fingers.end(), std::nullopt);
+        if (finger == m_fingers.end()) finger = m_fingers.emplace(finger);
+        *finger = touch.fingerId;
+    }
+
+    const int id = static_cast<int>(finger - m_fingers.begin()) + 1;
+    const Vec2 position = ToDesign(Vec2{touch.x, touch.y} * Size());
+    if (event.type == SDL_FINGERDOWN) return TheInput().Press(position, id);
+    if (event.type == SDL_FINGERMOTION) return TheInput().Move(position, id);
+    TheInput().Release(id);
+    finger->reset();
+}
+
+// An input method or an on-screen keyboard comes up only for a text field.
+void Window::FollowTextFocus() {
+    const bool wanted = TheInput().WantsText();
+    if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+    wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+Vec2 Window::Size() const {
+    glm::ivec2 size{};
+    SDL_GetWindowSize(m_window.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 Window::ToDesign(Vec2 point) const {
+    return Letterbox::Fit(Size()).ToDesign(point);
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/draw/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+class Painter;
+
+/// The desktop window: hands the player's input and the app's lifecycle to the current runtime, and shows its scene.
+class Window {
+public:
+    /// Throws a one-line error when there is no display.
+    explicit Window(const std::string& title);
+    ~Window();
+
+    /// Waits until the next frame is due, or longer while minimised, and passes on what happened meanwhile.
+    /// Gives the real seconds since the last call.
+    double AwaitFrame();
+    /// Paints the scene unless it looks as it did.
+    void Show();
+    bool IsClosed() const { return m_closed; }
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+    using Time = std::chrono::steady_clock::time_point;
+
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void FollowTextFocus();
+    Vec2 Size() const;
+    Vec2 ToDesign(Vec2 point) const;
+
+    Video m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_renderer;
+    std::unique_ptr<Painter> m_painter;
+    DrawList m_frame;
+    DrawList m_shown;
+    Time m_lastFrame;
+    Time m_nextFrame;
+    /// The system's ids of the fingers that are down, by our finger number.
+    std::vector<std::optional<std::int64_t>> m_fingers;
+    bool m_stale = true;
+    bool m_minimised = false;
+    bool m_closed = false;
+};
+
+}  // namespace platform
