@@ -56,7 +56,7 @@ protected:
     ~NativeReceiver() = default;
 };
 
-/// The way back from native code: tells the receivers on the node of that name. Without one it logs a warning.
+/// The way back from native code: tells the receiver on the node of that name. Without one it logs a warning.
 void SendNativeMessage(std::string_view nodeName, std::string_view method, const std::string& text);
 
 }  // namespace platform
