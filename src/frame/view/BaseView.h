@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "frame/assets/Assets.h"
+#include "frame/view/ViewLayer.h"
 #include "platform/base/TypeName.h"
 #include "platform/scene/Node.h"
 
-namespace Torvane::SDK {
-
-/// The bands of drawing orders; each value is the lowest order of its band.
-enum class ViewLayer { Low = 300, Middle = 500, Hight = 800, Toast = 950 };
-
-namespace View {
+namespace Torvane::SDK::View {
 
 /// The base of every SDK screen, and the register of those that are open.
 class BaseView : public platform::Component {
@@ -78,5 +74,4 @@ private:
     std::string m_registeredName;
 };
 
-}  // namespace View
-}  // namespace Torvane::SDK
+}  // namespace Torvane::SDK::View
