@@ -74,6 +74,28 @@ std::vector<std::string> Attributes::Words(std::string_view name) const {
     return words;
 }
 
+Vec2 Attributes::Anchor(std::string_view name) const {
+    // Three rows of three, from the bottom left.
+    const int place = Choice(
+        name, {"bottom-left", "bottom", "bottom-right", "left", "centre", "right", "top-left", "top", "top-right"}, 4);
+    return Vec2(place % 3, place / 3) / 2.f;
+}
+
+Rect Attributes::Insets(std::string_view name) const {
+    const std::vector<float> m = Numbers(name);
+    switch (m.size()) {
+        case 0: return {};
+        case 1:
+        case 2: return {{m.front(), m.back()}, {m.front(), m.back()}};
+        case 4: return {{m[0], m[3]}, {m[2], m[1]}};
+        default: Fail(name, "takes one number, two (x y) or four (left top right bottom)");
+    }
+}
+
+Axes Attributes::AxesOf(std::string_view name, Axes fallback) const {
+    return Choice(name, {"none", "x", "y", "all"}, fallback);
+}
+
 Color Attributes::Colour(std::string_view name, Color fallback) const {
     const std::string* value = Read(name);
     if (!value) return fallback;
@@ -88,6 +110,15 @@ std::shared_ptr<const Sprite> Attributes::Picture(std::string_view name) const {
     auto sprite = TheResources().LoadSprite(*path);
     if (!sprite) Fail(name, "names no picture");
     return sprite;
+}
+
+void Attributes::EachChild(std::string_view tag, const std::function<void(const Attributes&)>& read) const {
+    for (const Element& child : m_element.children) {
+        if (child.tag != tag) continue;
+        const Attributes attributes(child);
+        read(attributes);
+        attributes.RequireAllRead();
+    }
 }
 
 void Attributes::Fail(std::string_view name, std::string_view problem) const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Axes.h"
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 
@@ -30,6 +32,11 @@ public:
     /// Separated by blanks.
     std::vector<float> Numbers(std::string_view name) const;
     std::vector<std::string> Words(std::string_view name) const;
+    /// One of nine places ("top-left", "centre", ...) as shares of a rectangle; the centre when it is not given.
+    Vec2 Anchor(std::string_view name) const;
+    /// One number, "x y" or "left top right bottom": `min` is at the left and bottom, `max` at the right and top.
+    Rect Insets(std::string_view name) const;
+    Axes AxesOf(std::string_view name, Axes fallback = Axes::None) const;
     Color Colour(std::string_view name, Color fallback = kWhite) const;
     /// Null when it is not given.
     std::shared_ptr<const Sprite> Picture(std::string_view name) const;
@@ -39,6 +46,9 @@ public:
     E Choice(std::string_view name, std::initializer_list<std::string_view> names, E fallback) const {
         return static_cast<E>(IndexAmong(name, names, static_cast<int>(fallback)));
     }
+
+    /// For a component that is described by elements inside its own.
+    void EachChild(std::string_view tag, const std::function<void(const Attributes&)>& read) const;
 
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;
     void RequireAllRead() const;

@@ -7,6 +7,11 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
+#include "platform/world/Animator.h"
+#include "platform/world/Collider.h"
 
 namespace platform {
 
@@ -19,6 +24,12 @@ void RegisterBuiltIns(Templates& templates) {
     templates.Register<Particles>();
     templates.Register<Text>();
     templates.Register<Button>();
+    templates.Register<Toggle>();
+    templates.Register<ScrollView>();
+    templates.Register<Stack>();
+    templates.Register<Grid>();
+    templates.Register<Collider>();
+    templates.Register<Animator>();
 }
 
 }  // namespace platform

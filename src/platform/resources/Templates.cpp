@@ -14,28 +14,6 @@ namespace {
 
 constexpr int kLayerCount = 32;
 
-enum class Stretch { None, X, Y, All };
-
-Vec2 ReadAnchor(const Attributes& attributes) {
-    // Three rows of three, from the bottom left.
-    const int place = attributes.Choice(
-        "anchor", {"bottom-left", "bottom", "bottom-right", "left", "centre", "right", "top-left", "top", "top-right"},
-        4);
-    return Vec2(place % 3, place / 3) / 2.f;
-}
-
-/// How far the node's rectangle lies inside its parent's: `min` at the left and bottom, `max` at the right and top.
-Rect ReadMargin(const Attributes& attributes) {
-    const std::vector<float> m = attributes.Numbers("margin");
-    switch (m.size()) {
-        case 0: return {};
-        case 1:
-        case 2: return {{m.front(), m.back()}, {m.front(), m.back()}};
-        case 4: return {{m[0], m[3]}, {m[2], m[1]}};
-        default: attributes.Fail("margin", "takes one number, two (x y) or four (left top right bottom)");
-    }
-}
-
 void ReadTraits(Node& node, const Attributes& attributes) {
     node.SetScale(attributes.Pair("scale", {1, 1}));
     node.SetAngle(attributes.Number("angle"));
@@ -132,20 +110,20 @@ void Templates::AddComponent(Node& node, const std::string& type, const Attribut
 }
 
 void Templates::Place(Node& node, const Attributes& attributes) {
-    const Vec2 anchor = ReadAnchor(attributes);
-    const auto stretch = attributes.Choice("stretch", {"none", "x", "y", "all"}, Stretch::None);
-    const Rect margin = ReadMargin(attributes);
+    const Vec2 anchor = attributes.Anchor("anchor");
+    const Axes stretch = attributes.AxesOf("stretch");
+    const Rect margin = attributes.Insets("margin");
 
     node.SetAnchors(anchor, anchor);
     node.m_pivot = attributes.Pair("pivot", node.m_pivot);
     node.m_anchoredPosition = attributes.Pair("pos");
     node.m_sizeBeyondAnchors = attributes.Pair("size");
-    if (auto* graphic = node.Get<Graphic>(); graphic && !attributes.Has("size") && stretch != Stretch::All) {
+    if (auto* graphic = node.Get<Graphic>(); graphic && !attributes.Has("size") && stretch != Axes::All) {
         node.m_sizeBeyondAnchors = graphic->PreferredSize();
     }
 
     for (const int axis : {0, 1}) {
-        if (stretch != Stretch::All && stretch != (axis == 0 ? Stretch::X : Stretch::Y)) continue;
+        if (!Includes(stretch, axis)) continue;
         const float pivot = node.m_pivot[axis];
         node.m_anchorMin[axis] = 0;
         node.m_anchorMax[axis] = 1;
