@@ -53,8 +53,11 @@ struct Pieces {
 };
 
 /// Borders that do not fit shrink by one factor both ways, so that round corners stay round.
-float FittingBorderScale(const Border& border, Vec2 size, float scale) {
+/// For the same reason the ends of a picture that is sliced only sideways (a pill, a bar) follow its height.
+float FittingBorderScale(const Sprite& sprite, Vec2 size, float scale) {
+    const Border& border = sprite.GetBorder();
     const Vec2 both(border.left + border.right, border.top + border.bottom);
+    if (both.y == 0) scale *= size.y / sprite.Size().y;
     for (const int axis : {0, 1}) {
         if (both[axis] * scale > size[axis]) scale = size[axis] / both[axis];
     }
@@ -203,8 +206,8 @@ void Image::Draw(DrawList& list, const Placement& placement) {
     const bool isSliced = m_sprite && m_sprite->IsSliced() && !m_mask && !isSector;
     Vec2 stretch(1);
     if (m_sprite) {
-        stretch = isSliced ? Vec2(FittingBorderScale(m_sprite->GetBorder(), rect.Size(), m_borderScale))
-                           : rect.Size() / NativeSize();
+        stretch =
+            isSliced ? Vec2(FittingBorderScale(*m_sprite, rect.Size(), m_borderScale)) : rect.Size() / NativeSize();
     }
     const float scale = std::max(stretch.x * Length(toScreen.xAxis), stretch.y * Length(toScreen.yAxis));
     list.Use(ShownSprite(rect.Size().x * list.OutputScale()),

@@ -2,6 +2,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Line.h"
 #include "platform/graphics/Particles.h"
+#include "platform/graphics/Revolving.h"
 #include "platform/graphics/Text.h"
 #include "platform/resources/Templates.h"
 #include "platform/scene/Camera.h"
@@ -22,6 +23,7 @@ void RegisterBuiltIns(Templates& templates) {
     templates.Register<Image>();
     templates.Register<Line>();
     templates.Register<Particles>();
+    templates.Register<Revolving>();
     templates.Register<Text>();
     templates.Register<Button>();
     templates.Register<Toggle>();
