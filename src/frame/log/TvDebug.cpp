@@ -1,0 +1,16 @@
+#include "frame/log/TvDebug.h"
+
+#include "frame/settings/TvDebugColorConfig.h"
+
+namespace Torvane::SDK {
+
+void TvDebug::Log(std::string_view message, std::string_view color) {
+    if (color.empty()) return NXDebug::Log("TvSDK->" + std::string(message));
+    NXDebug::LogFormat("<color=#{0}>TvSDK->{1}</color>", color, message);
+}
+
+void TvDebug::Log(std::string_view message, ColorType color) {
+    if (EnableLog()) Log(message, TvDebugColorConfig::Instance()->GetColor(color));
+}
+
+}  // namespace Torvane::SDK
