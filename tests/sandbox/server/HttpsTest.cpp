@@ -1,0 +1,105 @@
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
+#include "platform/web/CurlWebClient.h"
+#include "sandbox/server/HttpsServer.h"
+#include "sandbox/server/transport/LatentWebClient.h"
+#include "support/GameServerTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace sandbox;
+namespace fs = std::filesystem;
+using platform::WebRequest;
+using platform::WebResponse;
+
+class SandboxHttps : public testing::Test {
+protected:
+    void Restart() {
+        https.reset();
+        https.emplace(GameServer::Options{.folder = folder.Path()});
+    }
+
+    WebRequest Login() { return SignedRequest(https->Server(), "POST", "/user/login", R"({"android_id":"phone"})"); }
+
+    /// One poll is enough, since the latent client waits for the real transfer.
+    static WebResponse Fetch(WebRequest request, const fs::path& trusted) {
+        LatentWebClient web(std::make_shared<platform::CurlWebClient>(trusted), [] { return 0.0; });
+        web.SetLatency(0);
+        WebResponse answer{.error = "no answer"};
+        web.Send(std::move(request), [&](const WebResponse& response) { answer = response; });
+        web.Poll();
+        return answer;
+    }
+    WebResponse Fetch(WebRequest request) { return Fetch(std::move(request), https->CertificateFile()); }
+
+    int Port() { return std::stoi(platform::Split(https->Server().Address(), ':').back()); }
+
+    TempFolder folder;
+    std::optional<HttpsServer> https{std::in_place, GameServer::Options{.folder = folder.Path()}};
+};
+
+TEST_F(SandboxHttps, AClientSignsInAndGoesOnAfterARestart) {
+    const std::string token = EnvelopeOf(Fetch(Login()).body)["data"]["access_token"].Text();
+    const WebRequest history =
+        SignedRequest(https->Server(), "GET", "/zhanghu/qiafan", "zichanleixing=8&tixianleixing=0", token);
+    const std::optional<std::string> certificate = platform::ReadFile(https->CertificateFile());
+
+    Restart();
+    EXPECT_EQ(platform::ReadFile(https->CertificateFile()), certificate);
+    EXPECT_EQ(EnvelopeOf(Fetch(history).body)["code"].AsInt(), 0);
+    EXPECT_EQ(Fetch(SignedRequest(https->Server(), "PUT", "/game/end/a%2Fb", "{}", token)).status, 200);
+
+    const WebResponse refused = Fetch(SignedRequest(https->Server(), "PUT", "/game/end/task", "{}"));
+    EXPECT_EQ(refused.status, 401);
+    EXPECT_EQ(EnvelopeOf(refused.body)["msg"].Text(), "not signed in");
+}
+
+TEST_F(SandboxHttps, AnUntrustedCertificateOrAWrongHostNameIsRefused) {
+    const TempFolder other;
+    WebRequest misnamed = Login();
+    misnamed.url = platform::Replace(misnamed.url, "127.0.0.1", "localhost");
+    for (const WebResponse& response :
+         {Fetch(Login(), ""), Fetch(Login(), Certificate::LoadOrMake(other.Path()).certificateFile), Fetch(misnamed)}) {
+        EXPECT_TRUE(response.IsNetworkError());
+        EXPECT_TRUE(platform::Contains(response.error, "certificate")) << response.error;
+    }
+    EXPECT_TRUE(https->Server().Requests("/user/login").empty());
+}
+
+TEST_F(SandboxHttps, DamagedOrExpiredSecretsAreMadeAnewAndKeptPrivate) {
+    for (const char* name : {"certificate.pem", "key.pem", "credentials.json"}) {
+        platform::ReplaceFile(folder.Path() / name, "damaged");
+        Restart();
+        EXPECT_EQ(Fetch(Login()).status, 200) << name;
+        EXPECT_EQ(fs::status(folder.Path() / name).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    Certificate::LoadOrMake(folder.Path(), std::chrono::system_clock::now() - std::chrono::years(2));
+    Restart();
+    EXPECT_EQ(Fetch(Login()).status, 200);
+}
+
+TEST_F(SandboxHttps, APortInUseIsNotShared) {
+    const TempFolder other;
+    EXPECT_THROW(HttpsServer({.folder = other.Path()}, Port()), std::runtime_error);
+
+    fs::copy(folder.Path() / "port", other.Path());
+    EXPECT_NE(HttpsServer({.folder = other.Path()}).Server().Address(), https->Server().Address());
+}
+
+TEST_F(SandboxHttps, ASilentConnectionBlocksNeitherOthersNorTheEnd) {
+    const sockaddr_in address{AF_INET, htons(Port()), {htonl(INADDR_LOOPBACK)}};
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(Fetch(Login()).status, 200);
+
+    const auto stopping = std::chrono::steady_clock::now();
+    https.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(5)) << "waited for its time-out";
+    close(silent);
+}
+
+}  // namespace
