@@ -25,6 +25,9 @@ struct Vertex {
 
 /// How a picture is put on the screen.
 struct Brush {
+    /// A factor on `scale` for a tilted picture, whose edges look stepped unless it is drawn from a softer copy.
+    static constexpr float kTilted = 0.7f;
+
     Blend blend = Blend::Normal;
     bool grey = false;
     /// About how large the picture appears against its own size; a small one is drawn from a reduced copy.

@@ -52,12 +52,14 @@ struct Pieces {
     }
 };
 
-/// Borders that do not fit shrink by one factor both ways, so that round corners stay round.
-/// For the same reason the ends of a picture that is sliced only sideways (a pill, a bar) follow its height.
+/// Borders scale by one factor both ways, so that round corners stay round: down until they fit, and along with the
+/// thickness of a picture that is sliced one way only, such as a bar.
 float FittingBorderScale(const Sprite& sprite, Vec2 size, float scale) {
     const Border& border = sprite.GetBorder();
     const Vec2 both(border.left + border.right, border.top + border.bottom);
-    if (both.y == 0) scale *= size.y / sprite.Size().y;
+    for (const int axis : {0, 1}) {
+        if (both[axis] == 0) scale *= size[axis] / sprite.Size()[axis];
+    }
     for (const int axis : {0, 1}) {
         if (both[axis] * scale > size[axis]) scale = size[axis] / both[axis];
     }
@@ -209,7 +211,8 @@ void Image::Draw(DrawList& list, const Placement& placement) {
         stretch =
             isSliced ? Vec2(FittingBorderScale(*m_sprite, rect.Size(), m_borderScale)) : rect.Size() / NativeSize();
     }
-    const float scale = std::max(stretch.x * Length(toScreen.xAxis), stretch.y * Length(toScreen.yAxis));
+    float scale = std::max(stretch.x * Length(toScreen.xAxis), stretch.y * Length(toScreen.yAxis));
+    if (toScreen.xAxis.y != 0) scale *= Brush::kTilted;
     list.Use(ShownSprite(rect.Size().x * list.OutputScale()),
              {m_additive ? Blend::Additive : Blend::Normal, IsGrey(), scale});
 

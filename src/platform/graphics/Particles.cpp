@@ -139,7 +139,7 @@ float Particles::OpacityAt(float shareOfLife) const {
 
 void Particles::Draw(DrawList& list, const Placement& placement) {
     const Color tint = GetColor() * kWhite.WithAlpha(placement.alpha);
-    const float screenScale = Length(placement.toScreen.yAxis);
+    const float screenScale = Length(placement.toScreen.yAxis) * Brush::kTilted;
     for (const Particle& particle : m_particles) {
         const float share = particle.age / particle.lifetime;
         const Vec2 native = particle.sprite->Size();
