@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Toggle.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Collider.h"
@@ -27,6 +28,7 @@ void RegisterBuiltIns(Templates& templates) {
     templates.Register<Text>();
     templates.Register<Button>();
     templates.Register<Toggle>();
+    templates.Register<TextField>();
     templates.Register<ScrollView>();
     templates.Register<Stack>();
     templates.Register<Grid>();

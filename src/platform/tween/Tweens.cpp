@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "platform/graphics/Image.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/Graphic.h"
 
 namespace platform {
 namespace {
@@ -189,6 +189,10 @@ Tween FadeTo(Graphic* graphic, float alpha, float seconds) {
 
 Tween TintTo(Graphic* graphic, Color color, float seconds) {
     return ChangeTo(graphic, &Graphic::GetColor, &Graphic::SetColor, color, seconds);
+}
+
+Tween FillTo(Image* image, float amount, float seconds) {
+    return ChangeTo(image, &Image::FillAmount, &Image::SetFillAmount, amount, seconds);
 }
 
 Tween Shake(Node* node, float seconds, ShakeStyle style) {
