@@ -55,7 +55,7 @@ private:
 
     Callback m_sdkAct;
     std::optional<LoginVRXResponseData> m_vrxData;
-    std::optional<std::vector<LoginABData>> m_abData;
+    std::vector<LoginABData> m_abData;
     std::vector<std::string> m_forceDisplay;
     std::vector<std::string> m_forceHide;
     bool m_userInfoPending = false;

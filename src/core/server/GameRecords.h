@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/delegate/Balances.h"
+#include "frame/currency/Balances.h"
 #include "frame/net/MsgAckRoot.h"
 #include "platform/json/Record.h"
 

@@ -94,7 +94,7 @@ public:
 
     template <class T>
     static void SendGetRaffleRecord(Reply<T> act, bool showload) {
-        HttpProcess::Get<platform::Json, T>("/game/raffle", {}, std::move(act), showload);
+        HttpProcess::Get<T>("/game/raffle", platform::Json(), std::move(act), showload);
     }
 
     /// `method` is "post" or "get", in any letter case. Any other sends nothing and never calls back.
@@ -102,9 +102,9 @@ public:
     static void VrxRequest(const T1& req, const std::string& api, Reply<T2> act, bool showloading,
                            std::string_view method, int timeout) {
         if (platform::EqualsIgnoreCase(method, "post")) {
-            HttpProcess::Post<T1, T2>(api, req, std::move(act), false, showloading, timeout);
+            HttpProcess::Post<T2>(api, req, std::move(act), false, showloading, timeout);
         } else if (platform::EqualsIgnoreCase(method, "get")) {
-            HttpProcess::Get<T1, T2>(api, req, std::move(act), showloading, timeout);
+            HttpProcess::Get<T2>(api, req, std::move(act), showloading, timeout);
         }
     }
 };

@@ -5,8 +5,8 @@
 
 namespace Torvane::SDK {
 
-/// Every tracked moment passes here: it is logged, raised on the bus as `AppsFlyerEvent` and queued for upload. A name
-/// is a text or an enumeration member.
+/// Every tracked moment passes here: it is logged, raised on the bus as `AppsFlyerEvent` (its name, and an `EventMap`
+/// if it has one) and queued for upload. A name is a text or an enumeration member.
 ///
 ///     AppsFlyerEventTracker::Track(eventGameTrack::foam_touchoff, {{"ad_need", 1}, {"result", "0"}});
 class AppsFlyerEventTracker {

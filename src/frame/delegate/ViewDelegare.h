@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/delegate/Balances.h"
+#include "frame/currency/Balances.h"
 #include "platform/base/Signal.h"
 #include "platform/json/Enum.h"
 

@@ -16,6 +16,11 @@ TvCurrencyConfig& TvCurrencyConfig::Required() {
     return AssetUtils::Require(Instance());
 }
 
+const CurrencyLocalization* TvCurrencyConfig::LocalCurrency() {
+    const TvCurrencyConfig* asset = Instance();
+    return asset && asset->enableLocalization ? &asset->GetCurrencyLocalization() : nullptr;
+}
+
 const SpriteAsset* TvCurrencyConfig::money() {
     if (!tempMoneyForSetting) return nullptr;
     tempMoneyForSetting->sprite = GetCurrencyLocalization().sprite;

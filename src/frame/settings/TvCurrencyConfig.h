@@ -38,6 +38,8 @@ struct TvCurrencyConfig {
     static TvCurrencyConfig* Instance();
     /// Throws while the asset is missing.
     static TvCurrencyConfig& Required();
+    /// The entry by which cash is converted for display; null while it is shown as the server tells it.
+    static const CurrencyLocalization* LocalCurrency();
 
     /// The cash entry, with the picture of the local currency; null when the asset has none.
     const SpriteAsset* money();
