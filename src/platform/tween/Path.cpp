@@ -7,10 +7,12 @@ namespace {
 
 constexpr int kStepsPerCurve = 24;
 
+/// Its tangents are in proportion to the leg, so that a short leg beside a long one makes no loop.
 Vec2 CatmullRom(Vec2 before, Vec2 from, Vec2 to, Vec2 after, float t) {
-    const Vec2 leaving = (to - before) / 2.f;
-    const Vec2 arriving = (after - from) / 2.f;
     const Vec2 span = to - from;
+    const float leg = Length(span);
+    const Vec2 leaving = (to - before) * (leg / (leg + Length(from - before)));
+    const Vec2 arriving = (after - from) * (leg / (leg + Length(after - to)));
     return from + t * (leaving + t * (3.f * span - 2.f * leaving - arriving + t * (leaving + arriving - 2.f * span)));
 }
 
