@@ -1,9 +1,32 @@
 #include "app/Components.h"
 
+#include "frame/animation/Rotate.h"
+#include "frame/animation/SceneChangeTools.h"
+#include "frame/assets/WebImageManager.h"
+#include "frame/audio/SoundManager.h"
+#include "frame/interaction/ButtonScale.h"
+#include "frame/timers/LeaveTimeTool.h"
+#include "frame/timers/TimerTools.h"
+#include "frame/view/UIScrollView.h"
 #include "platform/resources/Templates.h"
 
 namespace app {
 
-void RegisterComponents([[maybe_unused]] platform::Templates& templates) {}
+using namespace Torvane::SDK;
+
+namespace {
+
+template <class... Components>
+void Register(platform::Templates& templates) {
+    (templates.Register<Components>(), ...);
+}
+
+}  // namespace
+
+void RegisterComponents(platform::Templates& templates) {
+    // The frame.
+    Register<EnterMove, EnterRotate, EnterScale, Rotate, SceneChangeTools, TvViewEnterScale>(templates);
+    Register<ButtonScale, LeaveTimeTool, SoundManager, TimerTools, UIScrollView, WebImageManager>(templates);
+}
 
 }  // namespace app

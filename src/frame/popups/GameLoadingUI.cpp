@@ -1,0 +1,35 @@
+#include "frame/popups/GameLoadingUI.h"
+
+#include <fmt/core.h>
+
+#include "frame/animation/Entrance.h"
+#include "platform/graphics/Text.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/text/Numbers.h"
+
+namespace Torvane::SDK {
+
+using namespace platform;
+
+constexpr Vec2 kOutOfSight{-10000, 0};
+constexpr float kSecondsUnseen = 0.5f;
+
+void GameLoadingUI::Awake() {
+    mText = GetNode()->TryFind<Text>("Root/Text");
+    Find("Root")->GetOrAdd<TvViewEnterScale>();
+}
+
+void GameLoadingUI::Show(float time) {
+    showTime = time;
+    GetNode()->SetPosition(kOutOfSight);
+    m_appearing.Cancel();
+    m_appearing = DelayRun(kSecondsUnseen, [this] { GetNode()->SetPosition({}); });
+}
+
+void GameLoadingUI::Update() {
+    if (mText) mText->SetText(fmt::format("Loading...[{0}]", TruncateToInt(showTime)));
+    showTime -= TheClock().DeltaTime();
+    if (showTime <= 0) Hide();
+}
+
+}  // namespace Torvane::SDK

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "frame/view/BaseView.h"
+
+namespace platform {
+class Text;
+}
+
+namespace Torvane::SDK {
+
+/// Covers the screen while a request is under way, and hides by itself when its countdown ends.
+class GameLoadingUI final : public View::BaseView {
+public:
+    using BaseView::Show;
+    /// It stays out of sight for the first half second, so that a quick answer shows no overlay at all.
+    void Show(float time);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    /// The seconds left.
+    float showTime = 0;
+    platform::Text* mText = nullptr;
+    platform::Job m_appearing;
+};
+
+}  // namespace Torvane::SDK

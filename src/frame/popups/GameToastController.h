@@ -1,0 +1,18 @@
+#pragma once
+
+#include "frame/popups/GameToastView.h"
+#include "frame/view/BaseController.h"
+
+namespace Torvane::SDK {
+
+class GameToastModel final : public PublishedModel<GameToastModel> {};
+
+class GameToastController final : public LayeredController<GameToastView> {
+public:
+    GameToastController();
+
+    void ShowMidTip(const std::string& content, float duration);
+    void ShowMidDownTip(const std::string& content, float duration);
+};
+
+}  // namespace Torvane::SDK
