@@ -22,7 +22,7 @@ public:
     std::string GetInsID() const override;
     std::string GetBannerID() const override;
     std::string GetSceneID() const override { return m_data.GameCode; }
-    void Track(const std::string& eventName, std::vector<platform::Json> args = {}) const override;
+    void Track(const TrackValue& eventName, const TrackArgs& args = {}) const override;
     bool HasLevel() const override;
 
     // Each of these gives a prefix for its placement.

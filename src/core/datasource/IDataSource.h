@@ -2,9 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/json/Json.h"
+#include "core/tracking/TrackArgs.h"
 
 namespace Torvane::SDK {
 
@@ -45,8 +44,8 @@ public:
     virtual std::string GetBannerID() const = 0;
     /// The game's own code, whoever runs it.
     virtual std::string GetSceneID() const = 0;
-    /// `args` are keys and values in turn. An empty name tracks nothing.
-    virtual void Track(const std::string& eventName, std::vector<platform::Json> args = {}) const = 0;
+    /// An empty name tracks nothing.
+    virtual void Track(const TrackValue& eventName, const TrackArgs& args = {}) const = 0;
     virtual bool HasLevel() const = 0;
 
     /// The next rewarded video is for a double reward. `AdAdapter::ShowVideo` clears it when that is granted.

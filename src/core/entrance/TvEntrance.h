@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,7 @@ public:
     /// Built by the first call and fixed for the run: asked before sign-in, it stays all off.
     static const Table& Available();
     /// Sets to `show` every type whose server code is among `types`.
-    static void CheckForce(Table& dict, const std::optional<std::vector<std::string>>& types, bool show);
+    static void CheckForce(Table& dict, const std::vector<std::string>& types, bool show);
 };
 
 }  // namespace Torvane::SDK
