@@ -45,17 +45,17 @@ public:
 
 // A request replaces the one before it, also as the hearer of an ad that is still showing.
 
-class iInterstitialAd : public iAd {
+class iInterstitialAd : public virtual iAd {
 public:
     virtual void Show(AdRequest request) = 0;
 };
 
-class iRewarVideoAd : public iAd {
+class iRewarVideoAd : public virtual iAd {
 public:
     virtual void Show(AdRequest request) = 0;
 };
 
-class iBannerAds : public iAd {
+class iBannerAds : public virtual iAd {
 public:
     virtual void Show(AdRequest request) = 0;
     /// Keeps the banner loaded for the next `Show`.
