@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/Options.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -20,13 +21,6 @@ struct Arguments {
     int port = 0;
     std::uint64_t seed = std::random_device()();
 };
-
-fs::path DefaultDataDir() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data) return fs::path(data) / "lumo-sandbox";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/lumo-sandbox";
-}
 
 std::string ShellWord(const fs::path& path) {
     return "'" + platform::Replace(path.string(), "'", R"('\'')") + "'";
@@ -59,7 +53,7 @@ void Serve(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Arguments arguments{.dataDir = DefaultDataDir()};
+    Arguments arguments{.dataDir = app::DefaultDataDir("lumo-sandbox")};
     CLI::App options("Lumo's play-money game server, on the loopback interface", "lumo-sandbox");
     options.add_option("--data-dir", arguments.dataDir, "Where the ledger, settings and certificate live");
     options.add_option("--port", arguments.port, "By default that of the last run, or any free one")

@@ -90,7 +90,7 @@ std::int64_t GameServer::Now() const {
 Json GameServer::ClientSettings() const {
     const Json values = Json::Object(
         {{"serverUrl", Address()}, {"appKey", m_credentials.appKey}, {"appSecret", m_credentials.appSecret}});
-    return Json::Object({{"SDKConfigSetting", values}});
+    return Json::Object({{"SDKConfigSetting", values}, {"Sandbox", Json::Object({{"playMoney", true}})}});
 }
 
 void GameServer::WithPlayer(const std::function<void(Account&)>& work) {

@@ -42,7 +42,7 @@ public:
     const std::string& Address() const { return m_backend.address; }
     const Credentials& GetCredentials() const { return m_credentials; }
     const platform::WallClock& Clock() const { return *m_clock; }
-    /// {"SDKConfigSetting": {serverUrl, appKey, appSecret}}, as a client's settings file holds it.
+    /// The settings that point a client at this server and mark its money as play money.
     Json ClientSettings() const;
 
     // For tests and tools. "The player" is the account that signed in last or, before any did, the first that will.

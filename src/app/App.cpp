@@ -1,0 +1,24 @@
+#include "app/App.h"
+
+#include "app/Components.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/Templates.h"
+#include "sandbox/device/Device.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+[[maybe_unused]] void Put(const std::string& path) {
+    if (!TheTemplates().Instantiate(path)) throw std::runtime_error("template " + path + " is missing");
+}
+
+}  // namespace
+
+App::App(Environment environment) : m_runtime(std::move(environment)) {
+    RegisterComponents(TheTemplates());
+    if (TheResources().LoadSettings("Sandbox")["playMoney"].AsBool().value_or(false)) sandbox::ShowPlayMoneyMark();
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#include "app/Options.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <map>
+#include <random>
+
+#include "platform/resources/Resources.h"
+#include "platform/storage/Files.h"
+
+namespace app {
+namespace {
+
+using platform::Json;
+using platform::PlatformKind;
+
+Json ReadSettings(const std::string& file) {
+    const auto refuse = [&](const std::string& problem) {
+        return std::runtime_error(fmt::format("--settings {}: {}", file, problem));
+    };
+    const auto text = platform::ReadFile(file);
+    if (!text) throw refuse("the file cannot be read");
+
+    std::string problem = "it holds no JSON object";
+    const auto settings = Json::Parse(*text, &problem);
+    if (!settings || !settings->IsObject()) throw refuse(problem);
+
+    const platform::Resources shipped(platform::Resources::FindContentDir(), "");
+    for (const auto& [asset, members] : settings->Members()) {
+        if (shipped.LoadSettings(asset).IsNull()) throw refuse(fmt::format("there is no settings asset \"{}\"", asset));
+        if (!members.IsObject()) throw refuse(fmt::format("\"{}\" is no JSON object", asset));
+    }
+    return *settings;
+}
+
+void Describe(CLI::App& parser, Options& options, Program program) {
+    const std::map<std::string, PlatformKind> kinds = {{"android", PlatformKind::Android},
+                                                       {"ios", PlatformKind::IPhone},
+                                                       {"desktop", PlatformKind::Desktop},
+                                                       {"editor", PlatformKind::Editor}};
+    const auto text = [&](const std::string& name, const std::string& help,
+                          std::function<void(const std::string&)> take) {
+        return parser.add_option_function<std::string>(name, take, help);
+    };
+
+    text("--data-dir", "Where the stores live", [&](const auto& dir) { options.dataDir = dir; })->type_name("DIR");
+    text("--settings", "JSON keyed by asset name, whose members replace the shipped ones", [&](const auto& file) {
+        options.settings = ReadSettings(file);
+    })->type_name("FILE");
+    parser.add_option("--ca-file", options.caFile, "The certificates to trust in place of the system's")
+        ->check(CLI::ExistingFile);
+    text("--platform", "The kind of device; android by default", [&options, kinds](const auto& kind) {
+        options.platform = kinds.at(kind);
+    })->check(CLI::IsMember(kinds));
+    parser.add_option("--language", options.language, "en by default, or id")->type_name("CODE");
+    parser.add_option("--seed", options.seed, "Fixes the game's and the sandbox's draws");
+    if (program == Program::Driver) parser.add_flag("--window", options.window, "Run on screen, in real time");
+}
+
+}  // namespace
+
+int RunProgram(Program program, int argc, char** argv, const std::function<void(const Options&)>& run) {
+    const bool isGame = program == Program::Game;
+    CLI::App parser(
+        isGame ? "Link equal dots and merge them." : "Plays Lumo by commands, one a line; see docs/driver.md.",
+        isGame ? "lumo" : "lumo-drive");
+    Options options{.dataDir = DefaultDataDir("lumo")};
+    if (isGame) options.seed = std::random_device()();
+    Describe(parser, options, program);
+
+    std::signal(SIGPIPE, SIG_IGN);  // a reader or a peer that goes away must not end the game unsaved
+    try {
+        parser.parse(argc, argv);
+        run(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& help) {
+        return parser.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+std::filesystem::path DefaultDataDir(const std::string& name) {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return std::filesystem::path(data) / name;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share" / name;
+}
+
+}  // namespace app

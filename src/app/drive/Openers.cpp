@@ -1,0 +1,78 @@
+#include "app/drive/Openers.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "core/facade/TvSDK.h"
+#include "platform/text/Numbers.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+using namespace Torvane::SDK;
+
+class NotingDelegate final : public ViewDelegare {
+public:
+    explicit NotingDelegate(std::shared_ptr<std::vector<std::string>> heard) : m_heard(std::move(heard)) {}
+
+    void OnFailed(ResultType reason) override { Note(fmt::format("OnFailed {}", NameOf(reason))); }
+    void OnShow() override { Note("OnShow"); }
+    void OnOpen() override { Note("OnOpen"); }
+    void OnSettleCompleted(const std::vector<Balances>&) override { Note("OnSettleCompleted"); }
+    void OnDoubleCompleted(const std::vector<Balances>&) override { Note("OnDoubleCompleted"); }
+    void OnInsFinish() override { Note("OnInsFinish"); }
+
+    void OnDestroy(DismissReason reason) override {
+        ViewDelegare::OnDestroy(reason);
+        Note(fmt::format("OnDestroy {}", NameOf(reason)));
+    }
+
+private:
+    void Note(std::string call) { m_heard->push_back(std::move(call)); }
+
+    std::shared_ptr<std::vector<std::string>> m_heard;
+};
+
+template <class Number>
+Number Required(std::optional<Number> number, const std::string& text) {
+    if (!number) throw std::runtime_error(fmt::format("\"{}\" is not the number that is wanted here", text));
+    return *number;
+}
+
+using Openers = std::map<std::string_view, void (*)(const Opening&)>;
+
+Openers AllOpeners() {
+    Openers open;
+    return open;
+}
+
+}  // namespace
+
+DelegatePtr Opening::Delegate() const {
+    return std::make_shared<NotingDelegate>(heard);
+}
+
+std::string Opening::Word(std::size_t index, std::string_view fallback) const {
+    return index < arguments.size() ? arguments[index] : std::string(fallback);
+}
+
+int Opening::Integer(std::size_t index, int fallback) const {
+    return index < arguments.size() ? Required(ParseInt(arguments[index]), arguments[index]) : fallback;
+}
+
+float Opening::Number(std::size_t index, float fallback) const {
+    return index < arguments.size() ? Required(ParseFloat(arguments[index]), arguments[index]) : fallback;
+}
+
+void OpenGroup(std::string_view group, const Opening& opening) {
+    const Openers openers = AllOpeners();
+    if (const auto found = openers.find(group); found != openers.end()) return found->second(opening);
+
+    std::string known;
+    for (const auto& [name, open] : openers) known += fmt::format(" {}", name);
+    throw std::runtime_error(fmt::format("there is no group \"{}\"; there are:{}", group, known));
+}
+
+}  // namespace app
