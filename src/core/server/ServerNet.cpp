@@ -51,7 +51,8 @@ void SettleDoubled(DoubledAwardInfo& award) {
     if (!award.balances) return;
     for (const Balances& balance : *award.balances) {
         if (balance.zichanleixing == AssetType::kCoins) LoginUserInfo::SetAccount(eCurrency::GOLD, balance.total);
-        if (balance.zichanleixing == AssetType::kCash) LoginUserInfo::SetAccount(LoginUserInfo::currency(), balance.total);
+        if (balance.zichanleixing == AssetType::kCash)
+            LoginUserInfo::SetAccount(LoginUserInfo::currency(), balance.total);
     }
     LocalizeFirst(award.rewards);
     LoginUserInfo::NoticeAccountChange();
@@ -118,8 +119,8 @@ void ServerNet::BeginGame(const std::string& gameCode, GameReply act, bool showl
         if (reply.GetAdv() && reply.data->adv->pre_award) LocalizeCash(*reply.data->adv->pre_award);
         Call(act, reply);
     };
-    HttpProcess::Post<ExcitationRewardRes>("/game/event/begin", CreateGameRequestBean(gameCode),
-                                                                onReply, kNoRetry, showloading);
+    HttpProcess::Post<ExcitationRewardRes>("/game/event/begin", CreateGameRequestBean(gameCode), onReply, kNoRetry,
+                                           showloading);
 }
 
 void ServerNet::DoSettle(const ExcitationRewardReq& req, GameReply act, bool showloading, bool notification) {

@@ -27,7 +27,8 @@ void Statistics::SendData(const std::string& gameCode, adType adtype, int type) 
                                                  .interstitial = adtype == adType::interstittial ? 1 : 0,
                                                  .type = type}};
     ServerNet::SendStatistics(platform::ToJson(data), [](int code) {
-        TvDebug::Log(code == 0 ? "Statistics->广告统计上传成功" : "Statistics->广告统计上传失败", ColorType::Statistics);
+        TvDebug::Log(code == 0 ? "Statistics->广告统计上传成功" : "Statistics->广告统计上传失败",
+                     ColorType::Statistics);
     });
 }
 

@@ -147,9 +147,8 @@ void UploadDataManager::OnUploadKeyEvent() {
 void UploadDataManager::nowSendUpload(const std::string& eventName) {
     if (!CanSendEvents()) return Wait(kRetrySeconds, [this, eventName] { nowSendUpload(eventName); });
     Records batch = m_userEventList.getData(kEventsPerBatch);
-    std::erase_if(batch, [&](const Record& record) {
-        return !record->userEvent || record->userEvent->event_name != eventName;
-    });
+    std::erase_if(
+        batch, [&](const Record& record) { return !record->userEvent || record->userEvent->event_name != eventName; });
     SendBatch(m_userEventList, std::move(batch), table_event);
 }
 

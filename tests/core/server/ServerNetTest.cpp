@@ -136,7 +136,8 @@ TEST_F(ServerNetTest, TheSandboxUnderstandsTheRequestsAndItsRepliesFitTheRecords
     const Json end = server.Requests("/game/event/end").at(0);
     EXPECT_EQ(end["cached"].Dump(), R"({"interstitial":1,"video":1,"native":1})");
     EXPECT_EQ(end["props"]["qudao"].Text(), "Organic");
-    EXPECT_EQ(end["exts"].Dump(), R"({"ticket":null,"level":12,"lasted":0,"pieceId":null,"raffleId":null,"discount":0})");
+    EXPECT_EQ(end["exts"].Dump(),
+              R"({"ticket":null,"level":12,"lasted":0,"pieceId":null,"raffleId":null,"discount":0})");
     EXPECT_EQ(LoginUserInfo::GetAccount(eCurrency::GOLD), server.Balance(sandbox::Currency::Coins));
 }
 

@@ -51,11 +51,11 @@ TEST_F(TrackingTest, QueuedEventsSurviveARestartAndArriveColumnByColumn) {
     Wait(2 * kLongTick);
     ASSERT_THAT(Uploaded("LRDraffle_time"), SizeIs(1));
     EXPECT_THAT(Uploaded("LRDraffle_time")[0],
-                ElementsAre("2026-01-15 20:00:00", "2026-01-15 20:00:00", "29", "2.5.5", PhoneInfoWrapper::VersionCode(),
-                            environment.appVersion, "14", "12", "null", PhoneInfoWrapper::androidId(), "gaid-1", "bid-1",
-                            server.GetCredentials().appKey, "null", "LRDraffle_time",
-                            R"({"ad_need":"1","event_value":"0.5","error_msg":"none"})", "0.5", "1", "none", "178",
-                            SizeIs(36), "null", "null", "null", "null"));
+                ElementsAre("2026-01-15 20:00:00", "2026-01-15 20:00:00", "29", "2.5.5",
+                            PhoneInfoWrapper::VersionCode(), environment.appVersion, "14", "12", "null",
+                            PhoneInfoWrapper::androidId(), "gaid-1", "bid-1", server.GetCredentials().appKey, "null",
+                            "LRDraffle_time", R"({"ad_need":"1","event_value":"0.5","error_msg":"none"})", "0.5", "1",
+                            "none", "178", SizeIs(36), "null", "null", "null", "null"));
     EXPECT_EQ(server.Requests("/stat").back()["version"], Json(12));
     EXPECT_EQ(Stored(UploadDataManager::userEventTable).Size(), 0u);
 }
