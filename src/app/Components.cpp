@@ -4,6 +4,8 @@
 #include "frame/animation/SceneChangeTools.h"
 #include "frame/assets/WebImageManager.h"
 #include "frame/audio/SoundManager.h"
+#include "frame/currency/CurrencyUtil.h"
+#include "frame/currency/TvCurrencyIconConfig.h"
 #include "frame/interaction/ButtonScale.h"
 #include "frame/timers/LeaveTimeTool.h"
 #include "frame/timers/TimerTools.h"
@@ -25,6 +27,7 @@ void Register(platform::Templates& templates) {
 
 void RegisterComponents(platform::Templates& templates) {
     // The frame.
+    Register<CurrencyUtil, TvCurrencyIconConfig>(templates);
     Register<EnterMove, EnterRotate, EnterScale, Rotate, SceneChangeTools, TvViewEnterScale>(templates);
     Register<ButtonScale, LeaveTimeTool, SoundManager, TimerTools, UIScrollView, WebImageManager>(templates);
 }

@@ -1,5 +1,6 @@
 #include "platform/runtime/Runtime.h"
 
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -39,6 +40,7 @@ struct Runtime::Parts {
     std::unique_ptr<HeldWebClient> web;
     Input input;
     std::unique_ptr<Scene> scene = std::make_unique<Scene>();
+    std::mutex slotsLock;  // a service may be asked for from any thread
     std::unordered_map<const void*, std::shared_ptr<void>> slots;
     std::vector<const void*> slotOrder;
 };
@@ -158,13 +160,16 @@ WebClient& Runtime::GetWeb() {
 }
 
 void* Runtime::FindSlot(const void* key) const {
+    const std::lock_guard lock(m_parts->slotsLock);
     const auto found = m_parts->slots.find(key);
     return found == m_parts->slots.end() ? nullptr : found->second.get();
 }
 
 void* Runtime::AddSlot(const void* key, std::shared_ptr<void> value) {
-    m_parts->slotOrder.push_back(key);
-    return (m_parts->slots[key] = std::move(value)).get();
+    const std::lock_guard lock(m_parts->slotsLock);
+    const auto [slot, isNew] = m_parts->slots.try_emplace(key, std::move(value));
+    if (isNew) m_parts->slotOrder.push_back(key);
+    return slot->second.get();
 }
 
 void ReportEscapedError(const std::exception& error) {
