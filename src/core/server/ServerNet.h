@@ -32,8 +32,8 @@ struct RecruitPostReq;
 // "core/server/StatRecords.h"
 struct Send_BI_Data;
 
-/// The game server's client: one operation for each path. A callback may be absent; otherwise it runs once, on the main
-/// loop. A reply whose `code` is not 0 reaches it untouched and changes nothing.
+/// The game server's client: one operation for each path. A callback may be absent; otherwise it runs once, and without
+/// a network before the call returns. A reply whose `code` is not 0 reaches it untouched and changes nothing.
 class ServerNet : public Singletion<ServerNet> {
 public:
     template <class T>
