@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
 
 #include "platform/storage/Files.h"
 #include "platform/text/DateTime.h"
