@@ -10,7 +10,7 @@ namespace {
 
 using namespace platform;
 
-[[maybe_unused]] void Put(const std::string& path) {
+void Put(const std::string& path) {
     if (!TheTemplates().Instantiate(path)) throw std::runtime_error("template " + path + " is missing");
 }
 
@@ -19,6 +19,7 @@ using namespace platform;
 App::App(Environment environment) : m_runtime(std::move(environment)) {
     RegisterComponents(TheTemplates());
     if (TheResources().LoadSettings("Sandbox")["playMoney"].AsBool().value_or(false)) sandbox::ShowPlayMoneyMark();
+    Put("Scene/TorvaneSDK");
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/Components.h"
 
+#include "core/root/FlightPath.h"
+#include "core/root/TorvaneSDK.h"
 #include "frame/animation/Rotate.h"
 #include "frame/animation/SceneChangeTools.h"
 #include "frame/assets/WebImageManager.h"
@@ -30,6 +32,9 @@ void RegisterComponents(platform::Templates& templates) {
     Register<CurrencyUtil, TvCurrencyIconConfig>(templates);
     Register<EnterMove, EnterRotate, EnterScale, Rotate, SceneChangeTools, TvViewEnterScale>(templates);
     Register<ButtonScale, LeaveTimeTool, SoundManager, TimerTools, UIScrollView, WebImageManager>(templates);
+
+    // The core.
+    Register<FlightPath, TorvaneSDK>(templates);
 }
 
 }  // namespace app

@@ -2,9 +2,9 @@
 
 #include "core/device/PhoneInfoWrapper.h"
 #include "core/login/LoginUserInfo.h"
+#include "core/server/Awards.h"
 #include "core/server/LoginRecords.h"
 #include "frame/log/TvDebug.h"
-#include "frame/settings/TvCurrencyConfig.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Format.h"
 #include "platform/web/Url.h"
@@ -22,25 +22,9 @@ constexpr bool kNoRetry = false;
 /// When an end call raises `AccountChange`, given that its reply has balances.
 enum class Notice { Never, WithRewards, Always };
 
-void LocalizeCash(Balances& award) {
-    const CurrencyLocalization* local = TvCurrencyConfig::LocalCurrency();
-    if (!local || award.zichanleixing != AssetType::kCash) return;
-    if (const std::optional<float> amount = platform::ParseFloat(award.total)) {
-        award.total = platform::NumberText(*amount * local->exchangeRate);
-    }
-}
-
-void LocalizeFirst(std::optional<std::vector<Balances>>& rewards) {
-    if (rewards && !rewards->empty()) LocalizeCash(rewards->front());
-}
-
 void Settle(Adv& adv, Notice notice) {
     if (!adv.balances) return;
-    for (const Balances& balance : *adv.balances) {
-        if (const auto currency = platform::ParseEnum<eCurrency>(balance.currency)) {
-            LoginUserInfo::SetAccount(*currency, balance.total);
-        }
-    }
+    StoreBalances(*adv.balances);
     LocalizeFirst(adv.rewards);
     if (notice == Notice::Always || (notice == Notice::WithRewards && adv.rewards)) {
         LoginUserInfo::NoticeAccountChange();
