@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/Node.h"
+
+namespace SDKWrapper {
+class Timer;
+}
+
+namespace Lumo {
+
+/// The way into the level list, and the countdown of the levels' minutes.
+class TLMgr final : public platform::Component {
+public:
+    /// Throws while the scene has none.
+    static TLMgr& Instance();
+
+    void EnterLevelView();
+    /// Starts the countdown unless it is running.
+    void Begin();
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    void Tick();
+
+    std::shared_ptr<SDKWrapper::Timer> m_timer;
+};
+
+}  // namespace Lumo
