@@ -1,0 +1,28 @@
+#include "game/adapter/Features.h"
+
+#include "core/facade/TvSDK.h"
+#include "platform/runtime/Runtime.h"
+
+namespace SDKWrapper {
+
+using namespace Torvane::SDK;
+using Entrance = TvEntrance::EntranceType;
+
+Features& Features::Instance() {
+    return platform::Slot<Features>();
+}
+
+Features::Features() {
+    show[Entrance::Turntable] = nullptr;
+    show[Entrance::Scratcher] = nullptr;
+    show[Entrance::Slot] = nullptr;
+
+    show[Entrance::SignIn] = nullptr;
+    hasSignInToday = nullptr;
+
+    show[Entrance::Fragment] = nullptr;
+
+    beginFloatGame = nullptr;
+}
+
+}  // namespace SDKWrapper
