@@ -12,6 +12,8 @@
 #include "frame/timers/LeaveTimeTool.h"
 #include "frame/timers/TimerTools.h"
 #include "frame/view/UIScrollView.h"
+#include "game/board/DotCtrl.h"
+#include "game/sound/SoundManager.h"
 #include "platform/resources/Templates.h"
 
 namespace app {
@@ -35,6 +37,10 @@ void RegisterComponents(platform::Templates& templates) {
 
     // The core.
     Register<FlightPath, TorvaneSDK>(templates);
+
+    // The puzzle.
+    Register<Lumo::DotCtrl>(templates);
+    templates.Register<Lumo::SoundManager>("Lumo.SoundManager");
 }
 
 }  // namespace app
