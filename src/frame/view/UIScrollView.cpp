@@ -93,7 +93,7 @@ float UIScrollView::Drift() const {
     return (IsVertical() ? -position.y : position.x) - mPrePos;
 }
 
-// Between one and two cells of drift nothing moves, so that a list resting near a boundary does not flicker.
+// The drift is kept between one and two cells, so a spare line waits behind what is in sight.
 bool UIScrollView::RecycleForward() {
     if (Drift() >= -2 * CellSize() || mPrePos <= -mMaxPos || mIndex >= mAllCount) return false;
     mPrePos -= CellSize();
