@@ -16,6 +16,14 @@ namespace {
 using platform::Json;
 using platform::PlatformKind;
 
+bool CanReplace(const Json& shipped, const Json& value) {
+    if (shipped.IsNull() || value.IsNull()) return true;
+    if (shipped.IsBool()) return value.AsBool().has_value();
+    if (shipped.IsNumber()) return value.AsDouble().has_value();
+    if (shipped.IsString()) return value.AsString().has_value();
+    return shipped.GetKind() == value.GetKind();
+}
+
 Json ReadSettings(const std::string& file) {
     const auto refuse = [&](const std::string& problem) {
         return std::runtime_error(fmt::format("--settings {}: {}", file, problem));
@@ -29,8 +37,13 @@ Json ReadSettings(const std::string& file) {
 
     const platform::Resources shipped(platform::Resources::FindContentDir(), "");
     for (const auto& [asset, members] : settings->Members()) {
-        if (shipped.LoadSettings(asset).IsNull()) throw refuse(fmt::format("there is no settings asset \"{}\"", asset));
+        const Json original = shipped.LoadSettings(asset);
+        if (original.IsNull()) throw refuse(fmt::format("there is no settings asset \"{}\"", asset));
         if (!members.IsObject()) throw refuse(fmt::format("\"{}\" is no JSON object", asset));
+        for (const auto& [name, value] : members.Members()) {
+            if (!CanReplace(original[name], value))
+                throw refuse(fmt::format("{}.{} is of the wrong kind", asset, name));
+        }
     }
     return *settings;
 }
