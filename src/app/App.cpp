@@ -36,6 +36,7 @@ App::App(Environment environment) : m_runtime(std::move(environment)) {
     RegisterComponents(TheTemplates());
     if (TheResources().LoadSettings("Sandbox")["playMoney"].AsBool().value_or(false)) sandbox::ShowPlayMoneyMark();
     Put("Scene/TorvaneSDK");
+    Put("Scene/Game");
 }
 
 }  // namespace app
