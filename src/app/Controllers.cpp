@@ -1,18 +1,38 @@
+#include "core/root/FlightPath.h"
 #include "core/root/TorvaneSDK.h"
 #include "frame/popups/GameLoadingController.h"
 #include "frame/popups/GameToastController.h"
 #include "frame/popups/RuleController.h"
 #include "frame/view/Global.h"
+#include "rewardgames/chest/box/BoxGameController.h"
+#include "rewardgames/chest/entrances/BubbleGameController.h"
+#include "rewardgames/chest/entrances/FloatGameController.h"
+#include "rewardgames/chest/entrances/PassGameController.h"
+#include "rewardgames/chest/entrances/PopGameController.h"
+#include "rewardgames/chest/settle/BoxSettleController.h"
+#include "rewardgames/spin/rating/CommentController.h"
 
 namespace Torvane::SDK {
 
 // The order matters: it is the one in which the controllers hear of the sign-in and send their first requests.
 void TorvaneSDK::InitController() {
+    Global::RegistController<FloatGameController>();
+    Global::RegistController<BoxSettleController>();
+    Global::RegistController<PopGameController>();
+    Global::RegistController<PassGameController>();
+    Global::RegistController<BubbleGameController>();
+
+    Global::RegistController<BoxGameController>();
+
+    Global::RegistController<CommentController>();
+
     Global::RegistController<GameLoadingController>();
 
     Global::RegistController<GameToastController>();
 
     Global::RegistController<RuleController>();
+
+    FloatGameModel::Inst().movePath = GetNode()->Get<FlightPath>()->Points();
 }
 
 }  // namespace Torvane::SDK

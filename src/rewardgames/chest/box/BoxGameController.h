@@ -37,6 +37,8 @@ public:
     static void AddInterstitialBegin(eGameCode code, int value);
 
 private:
+    bool Runs(eGameCode code) const;
+
     DataSourcePtr dataSource;
     DelegatePtr mViewImp;
     platform::Signal<const std::string&> unlockBtnClick;

@@ -52,12 +52,12 @@ private:
     platform::Node* aniRoot = nullptr;
     platform::Node* boxRoot = nullptr;
     platform::Node* box = nullptr;
-    platform::Node* lightEffect = nullptr;
     platform::Node* cashIcon = nullptr;
     platform::Node* freeOpenBtn = nullptr;
     platform::Node* unlockBtn = nullptr;
     platform::Node* noThanksBtn = nullptr;
     platform::Node* adTips = nullptr;
+    platform::Node* m_retryHint = nullptr;
     platform::Node* effect = nullptr;
     platform::Node* mTitle = nullptr;
     platform::Text* mTitleTex = nullptr;

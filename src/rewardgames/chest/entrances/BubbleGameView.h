@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frame/delegate/ViewDelegare.h"
+#include "frame/view/BaseView.h"
+
+namespace Torvane::SDK {
+
+class BubbleGameView final : public View::BaseView {
+public:
+    using BaseView::Show;
+    /// Positions are in world units. The first bubble of an installation comes with a guide.
+    void Show(platform::Vec2 position, DelegatePtr viewImp);
+    void SetPosition(platform::Vec2 position);
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowGuide();
+    void HideGuide();
+    void Pop();
+
+    platform::Node* m_panel = nullptr;
+    platform::Node* m_bubble = nullptr;
+    platform::Node* m_guide = nullptr;
+    platform::Node* m_ring = nullptr;
+    platform::Node* m_finger = nullptr;
+    DelegatePtr mViewImp;
+};
+
+}  // namespace Torvane::SDK
