@@ -46,7 +46,9 @@ using Openers = std::map<std::string_view, void (*)(const Opening&)>;
 
 Openers AllOpeners() {
     Openers open;
-    open["BubbleGame"] = [](const Opening& o) { TvSDK::BubbleGame::Show({o.Number(0, 0), o.Number(1, 0)}, o.Delegate()); };
+    open["BubbleGame"] = [](const Opening& o) {
+        TvSDK::BubbleGame::Show({o.Number(0, 0), o.Number(1, 0)}, o.Delegate());
+    };
     open["FloatGame"] = [](const Opening& o) { TvSDK::FloatGame::Show(o.Delegate()); };
     open["Pass"] = [](const Opening& o) { TvSDK::Pass::Show(o.Word(0, Translate("Level passed")), o.Delegate()); };
     open["PopGame"] = [](const Opening& o) { TvSDK::PopGame::Show(o.Delegate()); };

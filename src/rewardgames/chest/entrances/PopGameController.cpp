@@ -5,8 +5,10 @@
 namespace Torvane::SDK {
 
 PopGameController::PopGameController()
-    : ChestEntrance(
-          {.code = eGameCode::plumplum__autogame, .group = "complex", .placement = "auto", .restartsOnPassing = false}) {
+    : ChestEntrance({.code = eGameCode::plumplum__autogame,
+                     .group = "complex",
+                     .placement = "auto",
+                     .restartsOnPassing = false}) {
     Install<PopGameModel>();
     BeginAtSignIn(&SDKConfigSetting::popBoxGame, TvEntrance::EntranceType::Auto);
 }

@@ -21,7 +21,8 @@ constexpr double kLeastReward = 1;
 constexpr int kDaysBetweenReviewRequests = 2;
 
 bool IsHappyMoment(const Adv& adv) {
-    if (LoginUserInfo::GetAccount(LoginUserInfo::currency()) < kLeastBalance || !LoginUserInfo::Identity()) return false;
+    if (LoginUserInfo::GetAccount(LoginUserInfo::currency()) < kLeastBalance || !LoginUserInfo::Identity())
+        return false;
     const Balances* reward = adv.FirstReward();
     if (!reward) return false;
     const std::optional<double> amount = ParseDouble(reward->total);
