@@ -13,11 +13,25 @@
 #include "frame/timers/TimerTools.h"
 #include "frame/view/UIScrollView.h"
 #include "game/board/DotCtrl.h"
+#include "game/bubbles/BubbleCtrl.h"
+#include "game/bubbles/BubbleMgr.h"
+#include "game/bubbles/FreeBubbleCtrl.h"
+#include "game/bubbles/FreeBubbleMgr.h"
+#include "game/collect/RewardCollectMgr.h"
+#include "game/collect/RewardConllectItem.h"
+#include "game/settle/CountdownSettleHandler.h"
+#include "game/settle/DiceCtrl.h"
+#include "game/settle/DiceSettleHandler.h"
+#include "game/settle/DoubleSettleHandler.h"
+#include "game/settle/SettleView.h"
+#include "game/settle/TvButton.h"
+#include "game/settle/UGUIAnimation.h"
 #include "game/sound/SoundManager.h"
 #include "platform/resources/Templates.h"
 
 namespace app {
 
+using namespace SDKWrapper;
 using namespace Torvane::SDK;
 
 namespace {
@@ -37,6 +51,11 @@ void RegisterComponents(platform::Templates& templates) {
 
     // The core.
     Register<FlightPath, TorvaneSDK>(templates);
+
+    // The reward layer.
+    Register<BubbleCtrl, BubbleMgr, FreeBubbleCtrl, FreeBubbleMgr, RewardCollectMgr, RewardConllectItem>(templates);
+    Register<CountdownSettleHandler, DiceSettleHandler, DoubleSettleHandler, NormalSettleHandler>(templates);
+    Register<DiceCtrl, SettleView, TvButton, UGUIAnimation>(templates);
 
     // The puzzle.
     Register<Lumo::DotCtrl>(templates);

@@ -4,6 +4,7 @@
 
 #include "core/library/TvGameData.h"
 #include "game/config/RewardConfig.h"
+#include "platform/base/Geometry.h"
 
 namespace SDKWrapper {
 
@@ -18,6 +19,12 @@ public:
     virtual std::string GetGameCode() const = 0;
     /// Once, as the view closes, with the award as it was multiplied.
     virtual void OnSettleCompleted(const std::optional<Torvane::SDK::TvGameAward>& award) = 0;
+
+protected:
+    /// Into the balance widget, from a point in world units.
+    static void FlyIn(const Torvane::SDK::TvGameAward& award, platform::Vec2 from);
 };
+
+using SettleSourcePtr = std::shared_ptr<SettleDataSource>;
 
 }  // namespace SDKWrapper
