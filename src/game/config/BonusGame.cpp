@@ -13,12 +13,9 @@ struct Game {
 
 Game GameOf(RewardType type) {
     switch (type) {
-        case RewardType::Scratecher:
-            return {EntranceType::Scratcher, &SDKArchive::SetScratcherFree};
-        case RewardType::Wheel:
-            return {EntranceType::Turntable, &SDKArchive::SetWheelFree};
-        default:
-            return {EntranceType::Slot, &SDKArchive::SetSlotFree};
+        case RewardType::Scratecher: return {EntranceType::Scratcher, &SDKArchive::SetScratcherFree};
+        case RewardType::Wheel: return {EntranceType::Turntable, &SDKArchive::SetWheelFree};
+        default: return {EntranceType::Slot, &SDKArchive::SetSlotFree};
     }
 }
 

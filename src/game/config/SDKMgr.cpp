@@ -7,7 +7,6 @@
 #include "game/bubbles/BubbleMgr.h"
 #include "game/common/Const.h"
 #include "game/config/BonusGame.h"
-#include "game/screens/GameView.h"
 #include "game/settle/SettleView.h"
 #include "game/sound/SoundManager.h"
 #include "platform/log/Log.h"
@@ -63,9 +62,7 @@ RewardType GameDueAt(int level, const RewardConfig& config) {
     return type > RewardType::Wheel ? RewardType::Normal : type;
 }
 
-void RefreshScratcherEntrance() {
-    if (auto* view = TheScene().Root()->TryFind<Lumo::GameView>("Canvas/GameView")) view->ShowScratcherEntrance();
-}
+void RefreshScratcherEntrance() {}
 
 }  // namespace
 

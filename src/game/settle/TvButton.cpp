@@ -39,7 +39,8 @@ TvButton::Click TvButton::Throttled(Click callBack) {
         if (!m_throttle) return;
         m_running = true;
         // Not the component's own delay, which would end with a click that hides the button and leave it locked.
-        TheScheduler().After(Seconds(kThrottleSeconds), [this] { m_running = false; }, GetLife());
+        TheScheduler().After(
+            Seconds(kThrottleSeconds), [this] { m_running = false; }, GetLife());
     };
     return {this, click};
 }
