@@ -28,6 +28,8 @@
 #include "game/settle/UGUIAnimation.h"
 #include "game/sound/SoundManager.h"
 #include "platform/resources/Templates.h"
+#include "rewardgames/spin/slot/TvSlotView.h"
+#include "rewardgames/spin/wheel/TvWheelView.h"
 
 namespace app {
 
@@ -56,6 +58,8 @@ void RegisterComponents(platform::Templates& templates) {
     Register<BubbleCtrl, BubbleMgr, FreeBubbleCtrl, FreeBubbleMgr, RewardCollectMgr, RewardConllectItem>(templates);
     Register<CountdownSettleHandler, DiceSettleHandler, DoubleSettleHandler, NormalSettleHandler>(templates);
     Register<DiceCtrl, SettleView, TvButton, UGUIAnimation>(templates);
+    // The reward games.
+    Register<TvSlotView, TvWheelView>(templates);
 
     // The puzzle.
     Register<Lumo::DotCtrl>(templates);

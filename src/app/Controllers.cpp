@@ -11,6 +11,8 @@
 #include "rewardgames/chest/entrances/PopGameController.h"
 #include "rewardgames/chest/settle/BoxSettleController.h"
 #include "rewardgames/spin/rating/CommentController.h"
+#include "rewardgames/spin/slot/GameSlotController.h"
+#include "rewardgames/spin/wheel/GameWheelController.h"
 
 namespace Torvane::SDK {
 
@@ -23,8 +25,11 @@ void TorvaneSDK::InitController() {
     Global::RegistController<BubbleGameController>();
 
     Global::RegistController<BoxGameController>();
+    Global::RegistController<GameSlotController>();
 
     Global::RegistController<CommentController>();
+
+    Global::RegistController<GameWheelController>();
 
     Global::RegistController<GameLoadingController>();
 

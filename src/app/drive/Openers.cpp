@@ -52,6 +52,8 @@ Openers AllOpeners() {
     open["FloatGame"] = [](const Opening& o) { TvSDK::FloatGame::Show(o.Delegate()); };
     open["Pass"] = [](const Opening& o) { TvSDK::Pass::Show(o.Word(0, Translate("Level passed")), o.Delegate()); };
     open["PopGame"] = [](const Opening& o) { TvSDK::PopGame::Show(o.Delegate()); };
+    open["Slot"] = [](const Opening& o) { TvSDK::Slot::Show(o.Delegate()); };
+    open["Turntable"] = [](const Opening& o) { TvSDK::Turntable::Show(o.Delegate()); };
     return open;
 }
 

@@ -13,9 +13,9 @@ Features& Features::Instance() {
 }
 
 Features::Features() {
-    show[Entrance::Turntable] = nullptr;
+    show[Entrance::Turntable] = &TvSDK::Turntable::Show;
     show[Entrance::Scratcher] = nullptr;
-    show[Entrance::Slot] = nullptr;
+    show[Entrance::Slot] = &TvSDK::Slot::Show;
 
     show[Entrance::SignIn] = nullptr;
     hasSignInToday = nullptr;

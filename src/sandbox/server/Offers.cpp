@@ -13,6 +13,7 @@ void AddWalletRoutes(Catalog& catalog);
 
 void AddChestGames(Catalog& catalog);
 void AddRewardConfig(Catalog& catalog);
+void AddSpinGames(Catalog& catalog);
 
 void AddOffers(Catalog& catalog) {
     AddGameRoutes(catalog);
@@ -25,6 +26,7 @@ void AddOffers(Catalog& catalog) {
 
     AddChestGames(catalog);
     AddRewardConfig(catalog);
+    AddSpinGames(catalog);
 }
 
 }  // namespace sandbox

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/datasource/BIDataSource.h"
-#include "core/entrance/TvEntrance.h"
+#include "core/facade/Gate.h"
 #include "core/login/Vocabulary.h"
-#include "core/tracking/eventGameTrack.h"
-#include "frame/delegate/ViewDelegare.h"
 
 namespace Torvane::SDK {
 
@@ -34,17 +32,16 @@ struct SpinGame {
 
     eGameCode code;
     const char* viewPath;
-    TvEntrance::EntranceType entrance;
+    /// Its touch-off event is the first of the game's group.
+    Gate gate;
     const char* videoId;
     const char* doubleVideoId;
     const char* insId;
     const char* bannerId;
-    eventGameTrack firstEvent;
     /// Whether the reward layer has never yet seen a game of this kind close.
     bool (*isFirstOpening)();
 
     ResultType beginFailure;
-    const char* entranceOffReason;
     /// A failed end call is reported to the opener as a settlement without awards.
     bool settlesFailedEnd = false;
     /// Tells of an opening, a failed video and a close before acting on it, where the others tell afterwards.

@@ -29,8 +29,6 @@ public:
     /// `action` runs once for each settled play, in the views that are made from now on.
     void RegisterActivityComplete(platform::Handler<> action) { m_activityHook.Add(std::move(action)); }
 
-    /// Whether the user is signed in and has this entrance; if not, `viewImp` hears why.
-    bool PassesGates(const DelegatePtr& viewImp) const;
     /// Settles one play. `Bind` both callbacks: the model follows the reply even when the view has gone.
     void SendGameEnd(Settled act, EndFailed failed);
 
@@ -42,7 +40,7 @@ public:
 protected:
     SpinGameController(std::string name, const SpinGame& game);
 
-    /// Takes the opening as it is, without the gates.
+    /// A plain opening that has passed its gate.
     void Begin(const DelegatePtr& viewImp);
     virtual void OnBegun(const Adv& adv, const DelegatePtr& viewImp);
     virtual void OnBeginFailed(const MsgAckRoot& reply, const DelegatePtr& viewImp);
@@ -57,7 +55,7 @@ private:
     friend class SpinGameControllerOf;
 
     virtual SpinGameView* OpenView() = 0;
-    void Show(const Adv& adv, const DelegatePtr& viewImp);
+    void OpenGame(const Adv& adv, const DelegatePtr& viewImp);
 
     const SpinGame& m_game;
     SpinGameModel* m_model = nullptr;
