@@ -8,7 +8,8 @@ class Image;
 
 namespace Torvane::SDK {
 
-/// The game screen's button for the slot machine, with a small reel of its own. In a template: `<TvSlotView value="0"/>`.
+/// The game screen's button for the slot machine, with a small reel of its own. In a template: `<TvSlotView
+/// value="0"/>`.
 class TvSlotView final : public platform::Component {
 public:
     void OnOpenBtnClick();
