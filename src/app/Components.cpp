@@ -1,5 +1,16 @@
 #include "app/Components.h"
 
+#include "cashout/invite/InviteUserItem.h"
+#include "cashout/withdraw/BalancePanel.h"
+#include "cashout/withdraw/CoinPanel.h"
+#include "cashout/withdraw/ConditionPanel.h"
+#include "cashout/withdraw/HistoryItem.h"
+#include "cashout/withdraw/HistoryPanel.h"
+#include "cashout/withdraw/MoneyPanel.h"
+#include "cashout/withdraw/PaymentTypeItem.h"
+#include "cashout/withdraw/WithdrawInnerView.h"
+#include "cashout/withdraw/WithdrawItem.h"
+#include "cashout/withdraw/WithdrawRequestView.h"
 #include "core/root/FlightPath.h"
 #include "core/root/TorvaneSDK.h"
 #include "frame/animation/Rotate.h"
@@ -60,6 +71,10 @@ void RegisterComponents(platform::Templates& templates) {
     Register<DiceCtrl, SettleView, TvButton, UGUIAnimation>(templates);
     // The reward games.
     Register<TvSlotView, TvWheelView>(templates);
+    // Cashing out, and the invitation.
+    Register<BalancePanel, CoinPanel, ConditionItem, ConditionPanel, HistoryItem, HistoryPanel, MoneyPanel>(templates);
+    Register<PaymentTypeItem, WithdrawInnerView, WithdrawItem, WithdrawRequestView>(templates);
+    Register<InviteTaskItem, InviteUserItem>(templates);
 
     // The puzzle.
     Register<Lumo::DotCtrl>(templates);

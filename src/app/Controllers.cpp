@@ -1,4 +1,7 @@
 #include "core/root/FlightPath.h"
+#include "cashout/invite/GameInviteController.h"
+#include "cashout/withdraw/TvWithdrawController.h"
+#include "cashout/withdraw/TvWithdrawRequestController.h"
 #include "core/root/TorvaneSDK.h"
 #include "frame/popups/GameLoadingController.h"
 #include "frame/popups/GameToastController.h"
@@ -34,6 +37,10 @@ void TorvaneSDK::InitController() {
     Global::RegistController<GameLoadingController>();
 
     Global::RegistController<GameToastController>();
+
+    Global::RegistController<GameInviteController>();
+    Global::RegistController<TvWithdrawController>();
+    Global::RegistController<TvWithdrawRequestController>();
 
     Global::RegistController<RuleController>();
 

@@ -42,6 +42,15 @@ Number Required(std::optional<Number> number, const std::string& text) {
     return *number;
 }
 
+/// With an amount after the type, the outcome is heard too.
+void OpenWithdraw(const Opening& o) {
+    const int type = o.Integer(0, TvEnum::WITHDRAW_CASH);
+    if (o.arguments.size() < 2) return TvSDK::Withdraw::Show(type);
+    TvSDK::Withdraw::ShowMicro(type, o.Number(1, 1), [heard = o.heard](bool success, const std::string& error) {
+        heard->push_back(success ? "OnSuccess" : "OnFailed " + error);
+    });
+}
+
 using Openers = std::map<std::string_view, void (*)(const Opening&)>;
 
 Openers AllOpeners() {
@@ -54,6 +63,8 @@ Openers AllOpeners() {
     open["PopGame"] = [](const Opening& o) { TvSDK::PopGame::Show(o.Delegate()); };
     open["Slot"] = [](const Opening& o) { TvSDK::Slot::Show(o.Delegate()); };
     open["Turntable"] = [](const Opening& o) { TvSDK::Turntable::Show(o.Delegate()); };
+    open["InviteTask"] = [](const Opening& o) { TvSDK::InviteTask::Show(o.Delegate()); };
+    open["Withdraw"] = OpenWithdraw;
     return open;
 }
 

@@ -37,6 +37,7 @@ private:
     platform::Text* targetText = nullptr;
     platform::Text* rewardText = nullptr;
     platform::Node* progressBar = nullptr;
+    platform::Text* m_countText = nullptr;
     platform::Button* qiafanBtn = nullptr;
     platform::Button* inviteBtn = nullptr;
     platform::Node* userItemObj = nullptr;

@@ -111,7 +111,7 @@ double LoginUserInfo::GetAccount(eCurrency currency) {
     const double stored = GetStoredAccount(currency);
     if (currency == eCurrency::GOLD || currency == eCurrency::LUCKY_SLOT) return stored;
     const CurrencyLocalization* local = TvCurrencyConfig::LocalCurrency();
-    return local ? stored * platform::Widen(local->exchangeRate) : stored;
+    return local ? local->Convert(stored) : stored;
 }
 
 double LoginUserInfo::GetStoredAccount(eCurrency currency) {

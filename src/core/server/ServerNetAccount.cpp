@@ -75,7 +75,7 @@ WithdrawTiers ServerNet::SortPayment(const WithdrawTiers& oriList) {
     // Only now, since tiers are told apart by the server's amounts.
     if (const CurrencyLocalization* local = TvCurrencyConfig::LocalCurrency()) {
         for (WithdrawLimitInfo& tier : merged) {
-            tier.total *= platform::Widen(local->exchangeRate);
+            tier.total = local->Convert(tier.total);
             tier.symbol = local->symbol;
         }
     }

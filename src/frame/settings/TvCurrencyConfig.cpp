@@ -4,7 +4,14 @@
 #include "platform/log/Log.h"
 #include "platform/text/Terms.h"
 
+#include "platform/text/Numbers.h"
+
 namespace Torvane::SDK {
+
+double CurrencyLocalization::Convert(double serverAmount) const {
+    constexpr int kDecimals = 8;
+    return platform::RoundHalfEven(serverAmount * platform::Widen(exchangeRate), kDecimals);
+}
 
 TvCurrencyConfig* TvCurrencyConfig::Instance() {
     TvCurrencyConfig* asset = AssetUtils::Kept<TvCurrencyConfig>().get();

@@ -30,6 +30,9 @@ struct CurrencyLocalization {
     float exchangeRate = 1;
     platform::SpritePtr sprite;
     LUMO_FIELDS(languageIndex, language, symbol, redeemTypeSprite, redeemType, exchangeRate, sprite)
+
+    /// Without the binary noise of the product, which a display that cuts decimals would turn into a lost cent.
+    double Convert(double serverAmount) const;
 };
 
 /// How coins and cash are shown.

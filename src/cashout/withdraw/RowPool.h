@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Node.h"
+
+namespace Torvane::SDK {
+
+/// The rows of a list, which are kept for its next filling.
+class RowPool {
+public:
+    RowPool() = default;
+    RowPool(platform::Node* original, platform::Node* parent) : m_original(original), m_parent(parent) {}
+
+    /// An active row, placed after those in use.
+    platform::Node* Take();
+    void Reset();
+
+private:
+    platform::Node* m_original = nullptr;
+    platform::Node* m_parent = nullptr;
+    std::vector<platform::Node*> pool;
+    std::vector<platform::Node*> use;
+};
+
+}  // namespace Torvane::SDK
