@@ -1,7 +1,7 @@
-#include "core/root/FlightPath.h"
 #include "cashout/invite/GameInviteController.h"
 #include "cashout/withdraw/TvWithdrawController.h"
 #include "cashout/withdraw/TvWithdrawRequestController.h"
+#include "core/root/FlightPath.h"
 #include "core/root/TorvaneSDK.h"
 #include "frame/popups/GameLoadingController.h"
 #include "frame/popups/GameToastController.h"
