@@ -23,7 +23,12 @@
 #include "frame/timers/LeaveTimeTool.h"
 #include "frame/timers/TimerTools.h"
 #include "frame/view/UIScrollView.h"
+#include "game/board/Board.h"
 #include "game/board/DotCtrl.h"
+#include "game/board/GameMgr.h"
+#include "game/board/Hint.h"
+#include "game/board/Link.h"
+#include "game/board/NoviceHand.h"
 #include "game/bubbles/BubbleCtrl.h"
 #include "game/bubbles/BubbleMgr.h"
 #include "game/bubbles/FreeBubbleCtrl.h"
@@ -38,6 +43,27 @@
 #include "game/settle/TvButton.h"
 #include "game/settle/UGUIAnimation.h"
 #include "game/sound/SoundManager.h"
+#include "cashout/balance/TvBalanceView.h"
+#include "game/gun/GunSettleView.h"
+#include "game/gun/StoryBoard.h"
+#include "game/screens/GameView.h"
+#include "game/screens/LevelItem.h"
+#include "game/screens/LevelView.h"
+#include "game/screens/Motions.h"
+#include "game/screens/NiceLink.h"
+#include "game/screens/PassView.h"
+#include "game/screens/SettingView.h"
+#include "game/screens/TLGameView.h"
+#include "game/screens/TLMgr.h"
+#include "game/screens/TLPreview.h"
+#include "game/screens/ToastView.h"
+#include "game/screens/ToggleButton.h"
+#include "game/start/AppMgr.h"
+#include "game/start/ContinueView.h"
+#include "game/start/LoadingView.h"
+#include "game/viewkit/RewardCanvas.h"
+#include "game/viewkit/UListView.h"
+#include "game/viewkit/ViewTransition.h"
 #include "platform/resources/Templates.h"
 #include "rewardgames/spin/slot/TvSlotView.h"
 #include "rewardgames/spin/wheel/TvWheelView.h"
@@ -75,9 +101,16 @@ void RegisterComponents(platform::Templates& templates) {
     Register<BalancePanel, CoinPanel, ConditionItem, ConditionPanel, HistoryItem, HistoryPanel, MoneyPanel>(templates);
     Register<PaymentTypeItem, WithdrawInnerView, WithdrawItem, WithdrawRequestView>(templates);
     Register<InviteTaskItem, InviteUserItem>(templates);
+    // The game's screens.
+    Register<SDKWrapper::RewardCanvas, SDKWrapper::UListView, SDKWrapper::ViewTransition>(templates);
+    Register<Lumo::AppMgr, Lumo::LoadingView, Lumo::ContinueView, Lumo::SettingView, Lumo::ToggleButton>(templates);
+    Register<Lumo::GameView, Lumo::NiceLink, Lumo::PassView, SDKWrapper::ToastView, TvBalanceView>(templates);
+    Register<Lumo::TLGameView, Lumo::TLMgr, Lumo::TLPreview, Lumo::LevelView, Lumo::LevelItem>(templates);
+    Register<Lumo::RotateTools, Lumo::FloatTransition>(templates);
+    Register<SDKWrapper::GunMgr, SDKWrapper::GunSettleView, SDKWrapper::StoryBoard>(templates);
 
     // The puzzle.
-    Register<Lumo::DotCtrl>(templates);
+    Register<Lumo::Board, Lumo::DotCtrl, Lumo::GameMgr, Lumo::Hint, Lumo::Link, Lumo::NoviceHand>(templates);
     templates.Register<Lumo::SoundManager>("Lumo.SoundManager");
 }
 

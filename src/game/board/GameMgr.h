@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "game/adapter/ViewStatus.h"
 #include "game/board/BaseDot.h"
 #include "game/board/Rules.h"
 
 namespace Lumo {
 
 class Board;
+class DotCtrl;
 class GameView;
 class Hint;
 class Link;
@@ -73,21 +76,28 @@ private:
     void FinishTutorial();
 
     bool IsLinking() const;
-    /// Drops the link in progress, if there is one.
-    void EndLink(GameStatus next);
+    void Reach(BaseDot* cell);
+    /// Ends the link in progress, if there is one, without a merge.
+    void DropLink(GameStatus next);
     void ScoreLink(int pow, int length);
-    void MergeDots(const std::vector<BaseDot*>& dots);
+    void MergeDots(const std::vector<DotCtrl*>& dots);
     void ShowGunReward(const Merge& merge);
     /// The level's pass when it is due, and otherwise AfterMerge.
     void Conclude(const Merge& merge);
     void AfterMerge(Merge merge);
     void CelebrateNewBest(const Merge& merge);
+    void StartHintAfresh();
+
+    static void ShowGauge(float progress, platform::Color color);
+    /// Follows the gun's reward view: it fires behind the view, or briefly when there is none.
+    static void FireGun(SDKWrapper::ViewStatus status);
 
     /// The level's pass.
     platform::Routine Settle();
     void ShowPassReward();
+    void ResetCamera();
     /// The gun's shot for a new best power.
-    platform::Routine Shot(BaseDot* dot);
+    platform::Routine Shot(platform::Color color);
 
     Board* m_board = nullptr;
     Link* m_link = nullptr;
@@ -104,11 +114,11 @@ private:
     /// The game's best power, which new dots follow.
     int m_maxPow = 2;
     int m_targetPow = 0;
+    /// A level is passed once, however long its board is played on.
     bool m_passed = false;
     /// The link length that offers a chest bubble.
     int m_countForChest = 6;
     std::int64_t m_currentScore = 0;
-    std::int64_t m_targetScore = 0;
     platform::Tween m_zoom;
 };
 

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "platform/draw/Sprite.h"
 #include "platform/scene/Node.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 class Animator;
@@ -12,7 +14,8 @@ class Particles;
 
 namespace SDKWrapper {
 
-/// The banknote gun under the board, and the skins that the player owns for it. Skins count from 1.
+/// The banknote gun under the board, and the skins that the player owns for it. Skins count from 1; in a
+/// template, `skins` lists their pictures.
 class GunMgr final : public platform::Component {
 public:
     static constexpr const char* CONDITION_SHOT = "shot";
@@ -44,13 +47,14 @@ public:
     void AfterLevelUp();
 
 private:
+    void Configure(const platform::Attributes& attributes) override;
     void Awake() override;
 
     void LoadSkins();
     void StoreSkins() const;
+    int SelectedIndex() const;
     void ShowSkin(int skin);
     void SetInFront(bool inFront);
-    platform::Routine Fire(bool autoBack);
     void HoldUp();
 
     platform::Animator* m_animator = nullptr;
@@ -58,7 +62,8 @@ private:
     platform::Particles* m_lightParticleSystem = nullptr;
     platform::Node* m_gunModel = nullptr;
     platform::Collider* m_collider = nullptr;
-    platform::Job m_firing;
+    std::vector<platform::SpritePtr> m_skinMaterials;
+    platform::Sequence m_firing;
     std::vector<int> m_gunSkins;
 };
 

@@ -14,7 +14,7 @@ namespace Lumo {
 /// The display of an Endless game, at "Canvas/GameView".
 class GameView final : public ReadyGoView {
 public:
-    /// Without a `target` above 0 the bar runs from one milestone of the score to the next.
+    /// Without a `target` above 0 the bar measures against one that grows with the level.
     void Init(int level, std::int64_t target, platform::Action action, bool readyGo);
     void UpdateScore(double newScore);
     /// Shows or hides it, as the remote configuration says.
@@ -25,7 +25,6 @@ private:
     void Start() override;
 
     void ShowEntrances();
-    float BarFill(double score) const;
     void WireDebugButtons();
     void RaiseGunLevel();
 

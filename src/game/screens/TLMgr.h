@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
+#include "game/timers/Timer.h"
 #include "platform/scene/Node.h"
 
-namespace SDKWrapper {
-class Timer;
-}
 
 namespace Lumo {
 
@@ -26,7 +24,7 @@ private:
 
     void Tick();
 
-    std::shared_ptr<SDKWrapper::Timer> m_timer;
+    std::optional<SDKWrapper::Timer> m_timer;
 };
 
 }  // namespace Lumo

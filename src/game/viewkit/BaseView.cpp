@@ -1,5 +1,7 @@
 #include "game/viewkit/BaseView.h"
 
+#include "game/adapter/Events.h"
+
 namespace SDKWrapper {
 
 using namespace platform;
@@ -18,6 +20,7 @@ void TreeView::RemoveSubview(iView* view) {
     if (!view || !view->IsAlive()) return;
     view->GetViewObject()->Destroy();
     std::erase_if(subviews, [](const Ref<iView>& listed) { return !listed; });
+    Events::OnRewardViewUpdate(subviews.empty());
 }
 
 Routine TreeView::Delay(float duration, Action action) {
