@@ -53,7 +53,8 @@ BubbleCtrl* CarryBubble(const std::vector<DotCtrl*>& dots) {
     BubbleCtrl* carried = nullptr;
     for (const DotCtrl* dot : dots) {
         const Node& node = *dot->GetNode();
-        auto* bubble = node.ChildCount() > kPartsOfADot ? node.Child(node.ChildCount() - 1)->Get<BubbleCtrl>() : nullptr;
+        auto* bubble =
+            node.ChildCount() > kPartsOfADot ? node.Child(node.ChildCount() - 1)->Get<BubbleCtrl>() : nullptr;
         if (!bubble) continue;
         if (!carried) {
             carried = bubble;

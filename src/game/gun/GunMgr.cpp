@@ -188,8 +188,9 @@ void GunMgr::HoldUp() {
     SkinPreview();
     m_gunModel->SetWorldPosition(kHeldHigh);
     ScaleTo(m_gunModel, kHeldScale, kPoseSeconds);
-    for (const Tween& sway : {RotateTo(m_gunModel, kSwayAngle, kSwaySeconds), TurnTo(m_gunModel, kSwayTurn, kSwaySeconds),
-                              MoveWorldTo(m_gunModel, kHeldLow, kSwaySeconds)}) {
+    for (const Tween& sway :
+         {RotateTo(m_gunModel, kSwayAngle, kSwaySeconds), TurnTo(m_gunModel, kSwayTurn, kSwaySeconds),
+          MoveWorldTo(m_gunModel, kHeldLow, kSwaySeconds)}) {
         sway.Eased(Ease::Linear).Looped(kEndless, Loop::Yoyo);
     }
 }

@@ -5,7 +5,6 @@
 #include "game/timers/Timer.h"
 #include "platform/scene/Node.h"
 
-
 namespace Lumo {
 
 /// The way into the level list, and the countdown of the levels' minutes.
