@@ -8,6 +8,7 @@
 #include "game/common/Util.h"
 #include "game/config/BonusGame.h"
 #include "game/config/SDKMgr.h"
+#include "game/gun/GunMgr.h"
 #include "game/save/GameArchive.h"
 #include "game/settle/SettleView.h"
 #include "game/sound/SoundManager.h"
@@ -104,9 +105,11 @@ void BubbleCtrl::OpenSettle(SettleType type) {
 /// What a settle and a reward game have in common. It goes on working when the bubble has gone.
 OnStatusChanged BubbleCtrl::Follow(OnStatusChanged then) {
     return [bubble = Ref(this), opener = m_onStatusChanged, then = std::move(then)](ViewStatus status) {
+        if (status == ViewStatus::showSuccess) GunMgr::Instance().Hide();
         if (status == ViewStatus::showFailed && bubble) bubble->m_checkin = false;
         if (status == ViewStatus::destroy) {
             Call(opener, status);
+            GunMgr::Instance().Show();
         }
         then(status);
     };

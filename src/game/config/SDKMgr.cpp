@@ -4,14 +4,15 @@
 #include "frame/settings/SDKConfigSetting.h"
 #include "game/adapter/Features.h"
 #include "game/adapter/SDKAdapter.h"
+#include "game/board/GameMgr.h"
 #include "game/bubbles/BubbleMgr.h"
 #include "game/common/Const.h"
 #include "game/config/BonusGame.h"
+#include "game/screens/GameView.h"
 #include "game/settle/SettleView.h"
 #include "game/sound/SoundManager.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/Scene.h"
 #include "platform/storage/Prefs.h"
 
 namespace SDKWrapper {
@@ -61,8 +62,6 @@ RewardType GameDueAt(int level, const RewardConfig& config) {
     const RewardType type = picked ? static_cast<RewardType>(*picked) : RewardType::Scratecher;
     return type > RewardType::Wheel ? RewardType::Normal : type;
 }
-
-void RefreshScratcherEntrance() {}
 
 }  // namespace
 
@@ -160,7 +159,9 @@ bool SDKMgr::ShowRewardGameBeforLayout(int level) {
     if (game == RewardType::Normal) return false;
     ThePrefs().SetBool(openedKey, true);
     ShowBonusGame(game, config->popConfig.popGlobal.rewardLimit, [game](ViewStatus status) {
-        if (status == ViewStatus::destroy && game == RewardType::Scratecher) RefreshScratcherEntrance();
+        if (status == ViewStatus::destroy && game == RewardType::Scratecher) {
+            Lumo::GameMgr::Instance().GetGameView().ShowScratcherEntrance();
+        }
     });
     return true;
 }
