@@ -171,14 +171,7 @@ void SpinGameView::ShowInterstitial() {
     if (!isPaced || PlaysLeft() <= 0) return;
 
     MultipleGameModel::Inst().AddThanks(kPacingCode);
-    if (!MultipleGameModel::Inst().checkInterstital(kPacingCode)) return;
-
-    const auto onClosed = [wrapper = mViewImp] {
-        MultipleGameModel::Inst().AddCurrentInteinterstitialTimes(kPacingCode, 1);
-        MultipleGameModel::Inst().ClearThankTimes(kPacingCode);
-        wrapper->OnInsFinish();
-    };
-    AdAdapter::ShowInterstitial(dataSource, onClosed, /*failed=*/{});
+    MultipleGameModel::Inst().ShowInterstitialIfDue(kPacingCode, dataSource, mViewImp);
 }
 
 }  // namespace Torvane::SDK

@@ -34,7 +34,7 @@ std::vector<SpunGame::Chance> WheelChances(std::size_t segments) {
     std::vector<SpunGame::Chance> chances = {Prize(101, Reward::Cents(10), 22),
                                              Prize(102, Reward::Coins(5'000), 18),
                                              Prize(103, Reward::Cents(100), 2),
-                                             Prize(1, OneProp(), 8),
+                                             Prize(2, OneProp(), 8),
                                              Prize(105, Reward::Cents(25), 18),
                                              Prize(106, Reward::Coins(20'000), 14),
                                              Prize(107, Reward::Cents(50), 8),
