@@ -1,0 +1,67 @@
+#include "support/GameTest.h"
+
+#include "game/board/Board.h"
+#include "game/board/GameMgr.h"
+#include "game/save/GameArchive.h"
+
+using namespace Lumo;
+using platform::Json;
+
+namespace {
+
+constexpr int kNever = 1000;
+
+void ResumeSavedBoard() {
+    GameMgr::Instance().GotoLevel(GameArchive::Level(), true, true, true, GameMode::Endless);
+}
+
+}  // namespace
+
+GameTest::GameTest(Rewards rewards) {
+    if (rewards == Rewards::AsShipped) return;
+    Server().SetConfigValue("RewardConfig.showFreeBubble", false);
+    Server().SetConfigValue("RewardConfig.popConfig.popGlobal.popProbability", 0);
+    Server().SetConfigValue("RewardConfig.countForShot", Json::Array({kNever}));
+    Server().SetConfigValue("RewardConfig.sdkConfig.levelBegin", kNever);
+    for (const std::string game : {"wheel", "scratcher", "slot", "sign"}) {
+        Server().SetConfigValue("RewardConfig.functionOpenConfig." + game, 0);
+    }
+}
+
+void GameTest::LaunchToBoard() {
+    Launch();
+    GameArchive::SetPlayGuide(true);
+    GameArchive::SetFirstLaunch(true);
+    WaitUntil([] { return !GameArchive::FirstLaunch(); }, 120, "the loading to end");
+    if (!GameArchive::GameInfo().empty()) ResumeSavedBoard();
+    WaitForBoard();
+}
+
+void GameTest::WaitForBoard() {
+    for (double waited = 0; waited < 10 && !BoardIsWhole(); waited += kFrame) Step();
+    if (!BoardIsWhole()) throw std::runtime_error("the board did not come to rest: " + app::Bot::BoardFlaw());
+}
+
+void GameTest::SetBoard(const Powers& powers) {
+    Grid grid = MakeGrid(kBoardSize, kBoardSize, kPlayBase);
+    for (auto& row : grid) {
+        for (CellInfo& cell : row) cell.pow = powers.at(kBoardSize - 1 - cell.x).at(cell.y);
+    }
+    GameArchive::SetGameInfo(SaveText(grid));
+    ResumeSavedBoard();
+    WaitForBoard();
+}
+
+GameTest::Powers GameTest::BoardPowers() {
+    Powers powers;
+    for (const auto& row : GameMgr::Instance().GetBoard().GetGrid()) {
+        auto& listed = *powers.emplace(powers.begin());
+        for (const CellInfo& cell : row) listed.push_back(cell.pow);
+    }
+    return powers;
+}
+
+testing::AssertionResult GameTest::BoardIsWhole() {
+    const std::string flaw = app::Bot::BoardFlaw();
+    return flaw.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << flaw;
+}
