@@ -1,5 +1,6 @@
 #include "cashout/balance/TvBalanceView.h"
 
+#include "cashout/withdraw/TvWithdrawController.h"
 #include "core/login/LoginUserInfo.h"
 #include "frame/events/GameEventManager.h"
 #include "frame/settings/TvCurrencyConfig.h"
@@ -91,11 +92,13 @@ void TvBalanceView::MoveBar() {
 
 void TvBalanceView::OnMoneyClicked() {
     if (!TvEntrance::Available()[EntranceType::WithdrawMoneyCanEnter]) return;
+    TvWithdrawController::Show(TvEnum::WITHDRAW_CASH, 1);
     TrackClick();
 }
 
 void TvBalanceView::OnCoinClicked() {
     if (!TvEntrance::Available()[EntranceType::WithdrawCoinCanEnter]) return;
+    TvWithdrawController::Show(TvEnum::WITHDRAW_COIN, 1);
     TrackClick();
 }
 
