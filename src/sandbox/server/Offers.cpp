@@ -12,6 +12,7 @@ void AddStatisticsRoutes(Catalog& catalog);
 void AddWalletRoutes(Catalog& catalog);
 
 void AddChestGames(Catalog& catalog);
+void AddLevelGifts(Catalog& catalog);
 void AddRewardConfig(Catalog& catalog);
 void AddSpinGames(Catalog& catalog);
 
@@ -25,6 +26,7 @@ void AddOffers(Catalog& catalog) {
     AddWalletRoutes(catalog);
 
     AddChestGames(catalog);
+    AddLevelGifts(catalog);
     AddRewardConfig(catalog);
     AddSpinGames(catalog);
 }

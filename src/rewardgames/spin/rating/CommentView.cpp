@@ -48,7 +48,6 @@ void CommentView::Awake() {
 
 void CommentView::ShowBanner(const DataSourcePtr& source) {
     const auto onBannerState = Bind([this, source](bool showing) {
-        // Hiding the banner comes back here with false, so the flag is set after it.
         if (showing) TvBannerWrapper::RemoveBanner();
         bannerIsShow = showing;
         dataSource = source;
