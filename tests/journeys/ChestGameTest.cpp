@@ -38,7 +38,7 @@ TEST_F(ChestJourney, AFreeChestSettlesOnceHoweverOftenItIsTapped) {
     EXPECT_DOUBLE_EQ(Cash(), before + 0.42);
     EXPECT_EQ(Videos(), 0);
     EXPECT_FALSE(AdAdapter::bannerPlaying());
-    EXPECT_THAT(Tracked("pass_"),
+    EXPECT_THAT(Events("pass_"),
                 ElementsAre("pass_palyableui_uidisplay ad_need=0", "pass_touchoff result=1",
                             "pass_palyableui_adclick ad_need=0", "pass_palyableui_complete ad_need=0 result=1",
                             "pass_settleui_uidisplay ad_need=0", "pass_settleui_uiclose"));
@@ -52,12 +52,12 @@ TEST_F(ChestJourney, ALockedChestGivesItsButtonsBackWhenTheVideoDoesNotPay) {
     TapWhenReady("btn_unlock");
     WaitFor("btn_unlock");
     EXPECT_TRUE(IsShown(kNoThanks));
-    EXPECT_THAT(Tracked("complex_palyableui_complete"), IsEmpty());
+    EXPECT_THAT(Events("complex_palyableui_complete"), IsEmpty());
 
     GetDevice().SetAdMode(AdMode::Fail);
     TapWhenReady("boxroot/box");
     WaitFor("btn_unlock");
-    EXPECT_THAT(Tracked("complex_palyableui_complete"), ElementsAre(HasSubstr("ad_need=1 result=0 reason=")));
+    EXPECT_THAT(Events("complex_palyableui_complete"), ElementsAre(HasSubstr("ad_need=1 result=0 reason=")));
     EXPECT_THAT(Network().Sent(kEnd), IsEmpty());
 }
 
@@ -70,7 +70,7 @@ TEST_F(ChestJourney, AFailedSettleCanBeRetriedWithoutASecondVideoOrLeft) {
     Wait(3.5);
     EXPECT_FALSE(IsShown(kNoThanks));
     WaitFor(kNoThanks);
-    EXPECT_THAT(Tracked("complex_palyableui_complete"), ElementsAre(EndsWith("ad_need=1 result=0 reason=busy")));
+    EXPECT_THAT(Events("complex_palyableui_complete"), ElementsAre(EndsWith("ad_need=1 result=0 reason=busy")));
 
     TapWhenReady("boxroot/box");
     TapWhenReady(kNoThanks);
@@ -151,13 +151,13 @@ protected:
         events->Take();
         Open(GetParam().group);
         EXPECT_THAT(Heard(), ElementsAre("OnFailed " + result));
-        EXPECT_THAT(Tracked(GetParam().touchOff), ElementsAre(GetParam().touchOff + " result=0 reason=" + reason));
+        EXPECT_THAT(Events(GetParam().touchOff), ElementsAre(GetParam().touchOff + " result=0 reason=" + reason));
     }
 
     void ExpectToOpen() {
         Open(GetParam().group);
         EXPECT_THAT(Heard(), Contains("OnShow"));
-        EXPECT_THAT(Tracked(GetParam().touchOff), ElementsAre(GetParam().touchOff + " result=1"));
+        EXPECT_THAT(Events(GetParam().touchOff), ElementsAre(GetParam().touchOff + " result=1"));
     }
 
     void PlayAndClaim() {
@@ -169,12 +169,12 @@ protected:
 };
 
 TEST_P(ChestEntranceJourney, KeepsToItsCountdownsAndItsDailyLimit) {
-    chest->block.beginCountdown = 8;
+    chest->block.beginCountdown = 20;
     chest->block.playCountdown = 2;
     chest->mostPerDay = 2;
     Start();
     ExpectRefusal("TimeNotEnough", "等待时间未到");
-    WaitUntil([] { return platform::TheClock().Time() > 8.1; });
+    WaitUntil([] { return platform::TheClock().Time() > 20.1; });
     PlayAndClaim();
 
     Wait(1.8);

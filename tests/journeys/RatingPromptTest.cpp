@@ -36,7 +36,7 @@ TEST_F(RatingPromptJourney, AGoodRatingAfterAClaimLeadsToTheStoreAndIsNeverAsked
     EXPECT_TRUE(IsShown("CommentView"));
     WaitUntilGone("CommentView");
     EXPECT_THAT(GetDevice().GetJournal().addresses, SizeIs(1));
-    EXPECT_THAT(Tracked("Rate_"), ElementsAre("Rate_touchOff1", "Rate_rateStarUserSum", "Rate_rateStarUser5"));
+    EXPECT_THAT(Events("Rate_"), ElementsAre("Rate_touchOff1", "Rate_rateStarUserSum", "Rate_rateStarUser5"));
     EXPECT_EQ(platform::ThePrefs().GetString("comment"), R"({"date":"2026-01-15","result":5,"index":1})");
 
     Skip(2 * kDay);
@@ -68,7 +68,7 @@ TEST_F(RatingPromptJourney, ItAsksOnThreeDaysAtMostAndOnlyAfterEnoughCash) {
         Skip(kDay);
     }
     EXPECT_FALSE(AsksAfter("1.00"));
-    EXPECT_THAT(Tracked("Rate_click"), ElementsAre("Rate_clickLater1", "Rate_clickLater2", "Rate_clickLater3"));
+    EXPECT_THAT(Events("Rate_click"), ElementsAre("Rate_clickLater1", "Rate_clickLater2", "Rate_clickLater3"));
 }
 
 TEST_F(RatingPromptJourney, AnIPhoneIsAskedForItsOwnReviewEverySecondDay) {
@@ -78,7 +78,7 @@ TEST_F(RatingPromptJourney, AnIPhoneIsAskedForItsOwnReviewEverySecondDay) {
         EXPECT_FALSE(AsksAfter("1"));
         Skip(kDay);
     }
-    EXPECT_THAT(Tracked("Rate_"), ElementsAre("Rate_touchOff1", "Rate_touchOff2"));
+    EXPECT_THAT(Events("Rate_"), ElementsAre("Rate_touchOff1", "Rate_touchOff2"));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_P(DoubledRewardJourney, PaysTwiceTheAmountShown) {
     EXPECT_DOUBLE_EQ(Cash(), 3.84);
     EXPECT_NEAR(LoginUserInfo::GetStoredAccount(LoginUserInfo::currency()), 3.84, 1e-6);
     EXPECT_THAT(Heard(), ElementsAre("OnDoubleCompleted", "OnDestroy SettleComplete"));
-    EXPECT_THAT(Tracked("complex"), ElementsAre("complex_settleui_double_click", "complex_settleui_double_uidisplay",
+    EXPECT_THAT(Events("complex"), ElementsAre("complex_settleui_double_click", "complex_settleui_double_uidisplay",
                                                 "complex_settleui_double_complete result=1"));
     EXPECT_THAT(GetDevice().PlacementsShown(), Contains("auto_double"));
 }
@@ -76,7 +76,7 @@ TEST_F(ResultDialogJourney, AClaimOfCoinsIsFollowedByTheInterstitialThatTheServe
     EXPECT_EQ(Server().Balance(Currency::Coins), 1500);
     EXPECT_THAT(Heard(),
                 ElementsAre("OnOpen", "OnShow", "OnSettleCompleted", "OnDestroy SettleComplete", "OnInsFinish"));
-    EXPECT_THAT(Tracked("complex_settleui_uiclose"), SizeIs(1));
+    EXPECT_THAT(Events("complex_settleui_uiclose"), SizeIs(1));
 }
 
 TEST_F(ResultDialogJourney, ADoubleCanBeTriedAgainAfterEachFailureButNotWhileItIsOut) {
@@ -85,12 +85,12 @@ TEST_F(ResultDialogJourney, ADoubleCanBeTriedAgainAfterEachFailureButNotWhileItI
     GetDevice().SetAdMode(AdMode::Early);
     Tap("btn_double");
     Wait(3);
-    EXPECT_THAT(Tracked("complex"), ElementsAre("complex_settleui_double_click"));
+    EXPECT_THAT(Events("complex"), ElementsAre("complex_settleui_double_click"));
 
     GetDevice().SetAdMode(AdMode::Fail);
     Tap("btn_double");
     Wait(3);
-    EXPECT_THAT(Tracked("complex_settleui_double_complete"), ElementsAre(HasSubstr("result=0")));
+    EXPECT_THAT(Events("complex_settleui_double_complete"), ElementsAre(HasSubstr("result=0")));
     EXPECT_THAT(Network().Sent(kDouble), IsEmpty());
 
     GetDevice().SetAdMode(AdMode::Reward);
@@ -101,7 +101,7 @@ TEST_F(ResultDialogJourney, ADoubleCanBeTriedAgainAfterEachFailureButNotWhileItI
     TapWhenReady("btn_double");
     Network().Release();
     Wait(0.5);
-    EXPECT_THAT(Tracked("complex"),
+    EXPECT_THAT(Events("complex"),
                 ElementsAre("complex_settleui_double_click", "complex_settleui_double_complete result=0 reason=网络错误"));
     EXPECT_TRUE(IsShown("btn_close2"));
 

@@ -2,7 +2,7 @@
 
 #include "core/facade/TvSDK.h"
 #include "sandbox/server/games/Game.h"
-#include "support/AppTest.h"
+#include "support/GameTest.h"
 #include "support/EventRecorder.h"
 
 /// A chest game whose every answer the test decides. It has no limits until the test gives it some.
@@ -30,7 +30,7 @@ struct FixedChest final : sandbox::Game {
 };
 
 /// The app with `chest` behind all four entrances.
-class ChestTest : public AppTest {
+class ChestTest : public GameTest {
 protected:
     static constexpr const char* kEnd = "/game/event/end";
 
@@ -41,9 +41,8 @@ protected:
     }
 
     void Start() {
-        Launch();
-        Torvane::SDK::TvSDK::Torvane::Init({});
-        Wait(3);
+        LaunchToBoard();
+        Wait(1);
         events.emplace();
     }
 
@@ -56,7 +55,7 @@ protected:
     }
 
     /// The events since it was last asked that begin so.
-    std::vector<std::string> Tracked(std::string_view prefix) {
+    std::vector<std::string> Events(std::string_view prefix) {
         std::vector<std::string> tracked = events->Take();
         std::erase_if(tracked, [&](const std::string& event) { return !event.starts_with(prefix); });
         return tracked;

@@ -225,6 +225,7 @@ void BoxSettleView::Claim() {
     if (AllowsInterstitial(mAdv) && !m_gate.HasWatched()) ShowInterstitial(dataSource, mViewImp);
 
     // Copies, since an opener may answer with its next result: the dialog then stays, filled with that one.
+    const Adv claimed = mAdv;
     const DataSourcePtr source = dataSource;
     const bool doubled = m_doubled;
     const auto close = m_gate.Bind([this] { Close(); });
@@ -235,6 +236,9 @@ void BoxSettleView::Claim() {
     close();
 
     if (!doubled) source->Track(source->settleui_close);
+    if (const Balances* reward = claimed.FirstReward()) {
+        SDKWrapper::RewardCollectMgr::Instance().Play(reward->zichanleixing, {}, nullptr, reward->total);
+    }
 }
 
 void BoxSettleView::Double() {
