@@ -52,7 +52,7 @@ TEST_P(DoubledRewardJourney, PaysTwiceTheAmountShown) {
     EXPECT_NEAR(LoginUserInfo::GetStoredAccount(LoginUserInfo::currency()), 3.84, 1e-6);
     EXPECT_THAT(Heard(), ElementsAre("OnDoubleCompleted", "OnDestroy SettleComplete"));
     EXPECT_THAT(Events("complex"), ElementsAre("complex_settleui_double_click", "complex_settleui_double_uidisplay",
-                                                "complex_settleui_double_complete result=1"));
+                                               "complex_settleui_double_complete result=1"));
     EXPECT_THAT(GetDevice().PlacementsShown(), Contains("auto_double"));
 }
 
@@ -101,8 +101,8 @@ TEST_F(ResultDialogJourney, ADoubleCanBeTriedAgainAfterEachFailureButNotWhileItI
     TapWhenReady("btn_double");
     Network().Release();
     Wait(0.5);
-    EXPECT_THAT(Events("complex"),
-                ElementsAre("complex_settleui_double_click", "complex_settleui_double_complete result=0 reason=网络错误"));
+    EXPECT_THAT(Events("complex"), ElementsAre("complex_settleui_double_click",
+                                               "complex_settleui_double_complete result=0 reason=网络错误"));
     EXPECT_TRUE(IsShown("btn_close2"));
 
     TapWhenReady("btn_double");
@@ -165,7 +165,8 @@ TEST_F(ResultDialogJourney, ALevelGiftIsListedShownAndPaidOnce) {
 
     const auto gifts = std::make_shared<GameLevel>();
     TvSDK::LevelGift::FetchLevelGiftAward("forest", 10, note, /*showSettleView=*/true);
-    TvSDK::LevelGift::FetchLevelGiftInfo("forest", [gifts](bool, const std::string&, const auto& all) { *gifts = all; });
+    TvSDK::LevelGift::FetchLevelGiftInfo("forest",
+                                         [gifts](bool, const std::string&, const auto& all) { *gifts = all; });
     Wait(1);
     EXPECT_THAT(*outcomes, ElementsAre(true, false));
     EXPECT_DOUBLE_EQ(Cash(), 3.5);

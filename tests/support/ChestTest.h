@@ -2,8 +2,8 @@
 
 #include "core/facade/TvSDK.h"
 #include "sandbox/server/games/Game.h"
-#include "support/GameTest.h"
 #include "support/EventRecorder.h"
+#include "support/GameTest.h"
 
 /// A chest game whose every answer the test decides. It has no limits until the test gives it some.
 struct FixedChest final : sandbox::Game {

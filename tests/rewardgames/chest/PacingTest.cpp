@@ -22,8 +22,10 @@ protected:
     };
 
     static Adv Block(int on, int begin, int close, int most) {
-        const auto action = platform::Json::Object(
-            {{"interstitial", on}, {"interstitialBegin", begin}, {"interstitialClose", close}, {"interstitialMax", most}});
+        const auto action = platform::Json::Object({{"interstitial", on},
+                                                    {"interstitialBegin", begin},
+                                                    {"interstitialClose", close},
+                                                    {"interstitialMax", most}});
         return {.extensions_json = ExtensionsJson{.action = action.Dump()}};
     }
 
