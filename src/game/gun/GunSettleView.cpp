@@ -3,6 +3,7 @@
 #include "core/facade/TvSDK.h"
 #include "core/login/LoginUserInfo.h"
 #include "frame/currency/Balances.h"
+#include "frame/currency/Exchange.h"
 #include "frame/events/GameEventManager.h"
 #include "frame/settings/TvCurrencyConfig.h"
 #include "game/adapter/SDKAdapter.h"
@@ -148,7 +149,7 @@ void GunSettleView::ShowAmounts(bool withExtra, float extraShare) {
 void GunSettleView::OnCliaimClicked() {
     if (std::exchange(m_runing, true)) return;
     SDKAdapter::Track("game_gun_receive");
-    if (m_settled) {
+    if (m_paid) {
         GameEventManager::Dispatch(eventType::ShowLoading, {true, kOverlaySeconds});
         return CreditExtra();
     }
@@ -169,22 +170,20 @@ void GunSettleView::Settle() {
 
 void GunSettleView::OnSettled(const std::optional<TvGameSettleData>& data) {
     // The pre-award is spent from here on, whatever becomes of the extra.
-    m_settled = true;
     SDKMgr::autoGamePreAward() = data ? data->pre_award : std::nullopt;
-    if (data && !data->rewards.empty()) m_award = data->rewards.front();
+    m_paid = data && !data->rewards.empty() ? data->rewards.front() : m_award;
     if (m_extraReward != 0) return CreditExtra();
     HideOverlay();
     Grant();
 }
 
 void GunSettleView::CreditExtra() {
-    const CurrencyLocalization* local = IsCoins(m_award) ? nullptr : TvCurrencyConfig::LocalCurrency();
-    const float rate = local && local->exchangeRate > 0 ? local->exchangeRate : 1;
+    const auto value = static_cast<float>(Exchange::ToAccount(m_extraReward, m_award.zichanleixing));
     const auto answered = [this](bool success) {
         HideOverlay();
         success ? Grant() : OnClaimFailed();
     };
-    SDKAdapter::Increase(IsCoins(m_award) ? "GOLD" : "USD", m_extraReward / rate, Bind(answered), false);
+    SDKAdapter::Increase(IsCoins(m_award) ? "GOLD" : "USD", value, Bind(answered), false);
 }
 
 void GunSettleView::OnClaimFailed() {
@@ -194,8 +193,8 @@ void GunSettleView::OnClaimFailed() {
 
 void GunSettleView::Grant() {
     Call(m_onStatusChanged, ViewStatus::settleComplete);
-    const std::string amount = FixedText(m_award.total + Widen(m_extraReward), 2);
-    RewardCollectMgr::Instance().Play(m_award.zichanleixing, {0, 0}, nullptr, amount);
+    const std::string amount = FixedText(m_paid->total + Widen(m_extraReward), 2);
+    RewardCollectMgr::Instance().Play(m_paid->zichanleixing, {0, 0}, nullptr, amount);
     OnCloseClicked();
 }
 
@@ -203,7 +202,7 @@ void GunSettleView::OnGiveUpClicked() {
     if (std::exchange(m_runing, true)) return;
     SDKAdapter::Track("game_gun_loseIt");
     // Then only the extra is given up, and no fly-in will show what has been paid.
-    if (m_settled) LoginUserInfo::NoticeAccountChange();
+    if (m_paid) LoginUserInfo::NoticeAccountChange();
     const auto& config = SDKMgr::rewardConfig();
     if (!config) return OnCloseClicked();
 

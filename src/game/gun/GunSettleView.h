@@ -41,13 +41,13 @@ private:
     void Dismiss();
 
     OnStatusChanged m_onStatusChanged;
-    /// The amount on offer; once it is settled, what the server paid.
+    /// What is on offer, and what the server has paid for it.
     Torvane::SDK::TvGameAward m_award;
+    std::optional<Torvane::SDK::TvGameAward> m_paid;
     /// In the units shown.
     float m_extraReward = 0;
     /// An ad or a request is out, or the view is on its way to the new skin.
     bool m_runing = false;
-    bool m_settled = false;
     bool m_needUpdateSkin = false;
     int m_preGunSkin = 0;
 };
