@@ -31,6 +31,10 @@ void WithdrawItem::Configure(const Attributes& attributes) {
 }
 
 void WithdrawItem::Awake() {
+    PointerClickListener::Get(GetNode())->onClick.Add(this, &WithdrawItem::OnClick);
+}
+
+void WithdrawItem::FindParts() {
     amountText = Find<Text>("amountText");
     tipsText = Find<Text>("tipsText");
     paymentText = Find<Text>("paymentText");
@@ -38,10 +42,10 @@ void WithdrawItem::Awake() {
     m_redeem = Find<Image>("redeem");
     m_plainMethod = paymentText->GetText();
     m_plainPicture = commonPaymentImage->GetSprite();
-    PointerClickListener::Get(GetNode())->onClick.Add(this, &WithdrawItem::OnClick);
 }
 
 void WithdrawItem::SetData(const WithdrawLimitInfo& tier) {
+    if (!amountText) FindParts();
     data = tier;
     const double total = Finite(data.total);
     amountText->SetText(LocalSymbol() + NumberText(IsCoinTier() ? GameUtils::Decimal2(total) : total));

@@ -26,6 +26,8 @@ protected:
 private:
     enum class Verdict { Allowed, NoAmount, BalanceTooLow, ConditionsUnmet };
 
+    /// Not left to Awake, since the cards of a hidden tab are filled too.
+    void FindParts();
     bool IsCoinTier() const;
     Verdict Judge() const;
     void ShowMethod(std::string name, platform::SpritePtr picture);
