@@ -39,7 +39,7 @@ void FreeBubbleCtrl::Show(int type, int index, bool needIns, OnStatusChanged onS
     m_ins = needIns;
     m_onStatusChanged = std::move(onStatusChanged);
 
-    Node* icon = Find("m_rewardSprite");
+    Node* icon = Find("body/m_rewardSprite");
     icon->Get<Image>()->SetSprite(AssetUtil::GetCurrencySprite(IsCoins() ? "GOLD" : "USD"));
     // At either scale the icon fills the place that the template gives it.
     const float scale = IsCoins() ? kCoinIconScale : kCashIconScale;

@@ -8,7 +8,6 @@
 #include "game/sound/SoundManager.h"
 #include "platform/graphics/Text.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 
 namespace SDKWrapper {
@@ -74,8 +73,7 @@ void RewardCollectMgr::PlayGlowDotEffect(Vec2 from, Action completeAction) {
 
 void RewardCollectMgr::FindTargets() {
     if (m_cashPos != Vec2{}) return;
-    const Node* balances = TheScene().Root()->TryFind("Canvas/TopView/TvBalanceView");
-    if (!balances) return;
+    const Node* balances = GetNode()->Parent()->Find("Canvas/TopView/TvBalanceView");
     m_coinPos = balances->Find("Coin/icon")->WorldPosition();
     m_cashPos = balances->Find("Money/amount")->WorldPosition();
 }
