@@ -11,7 +11,7 @@ using namespace platform;
 namespace {
 
 constexpr float kLinkSwell = 1.05f;
-constexpr float kPreviewSwell = 1.2f;
+constexpr float kPreviewSwell = 1.1f;
 
 }  // namespace
 
