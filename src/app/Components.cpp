@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "cashout/balance/TvBalanceView.h"
 #include "cashout/invite/InviteUserItem.h"
 #include "cashout/withdraw/BalancePanel.h"
 #include "cashout/withdraw/CoinPanel.h"
@@ -11,7 +12,6 @@
 #include "cashout/withdraw/WithdrawInnerView.h"
 #include "cashout/withdraw/WithdrawItem.h"
 #include "cashout/withdraw/WithdrawRequestView.h"
-#include "cashout/balance/TvBalanceView.h"
 #include "core/root/FlightPath.h"
 #include "core/root/TorvaneSDK.h"
 #include "frame/animation/Rotate.h"
@@ -65,6 +65,8 @@
 #include "game/viewkit/UListView.h"
 #include "game/viewkit/ViewTransition.h"
 #include "platform/resources/Templates.h"
+#include "rewardgames/spin/scratch/TvScratchView.h"
+#include "rewardgames/spin/signin/TvSignInView.h"
 #include "rewardgames/spin/slot/TvSlotView.h"
 #include "rewardgames/spin/wheel/TvWheelView.h"
 
@@ -96,7 +98,7 @@ void RegisterComponents(platform::Templates& templates) {
     Register<CountdownSettleHandler, DiceSettleHandler, DoubleSettleHandler, NormalSettleHandler>(templates);
     Register<DiceCtrl, SettleView, TvButton, UGUIAnimation>(templates);
     // The reward games.
-    Register<TvSlotView, TvWheelView>(templates);
+    Register<TvScratchView, TvSignInView, TvSlotView, TvWheelView>(templates);
     // Cashing out, and the invitation.
     Register<BalancePanel, CoinPanel, ConditionItem, ConditionPanel, HistoryItem, HistoryPanel, MoneyPanel>(templates);
     Register<PaymentTypeItem, WithdrawInnerView, WithdrawItem, WithdrawRequestView>(templates);

@@ -13,7 +13,10 @@
 #include "rewardgames/chest/entrances/PassGameController.h"
 #include "rewardgames/chest/entrances/PopGameController.h"
 #include "rewardgames/chest/settle/BoxSettleController.h"
+#include "rewardgames/spin/achievement/GameAchievementsController.h"
 #include "rewardgames/spin/rating/CommentController.h"
+#include "rewardgames/spin/scratch/ScratchGameController.h"
+#include "rewardgames/spin/signin/GameSignInController.h"
 #include "rewardgames/spin/slot/GameSlotController.h"
 #include "rewardgames/spin/wheel/GameWheelController.h"
 
@@ -26,16 +29,16 @@ void TorvaneSDK::InitController() {
     Global::RegistController<PopGameController>();
     Global::RegistController<PassGameController>();
     Global::RegistController<BubbleGameController>();
-
+    Global::RegistController<ScratchGameController>();
     Global::RegistController<BoxGameController>();
     Global::RegistController<GameSlotController>();
 
     Global::RegistController<CommentController>();
-
+    Global::RegistController<GameSignInController>();
     Global::RegistController<GameWheelController>();
 
     Global::RegistController<GameLoadingController>();
-
+    Global::RegistController<GameAchievementsController>();
     Global::RegistController<GameToastController>();
 
     Global::RegistController<GameInviteController>();

@@ -13,7 +13,10 @@ constexpr std::int64_t kStartOfTests = 1'768'478'400'000;
 
 }  // namespace
 
-AppTest::AppTest() : Driver({.dataDir = dataFolder.Path()}, kStartOfTests) {}
+AppTest::AppTest() : Driver({.dataDir = dataFolder.Path()}, kStartOfTests) {
+    // A calendar with a day to claim opens by itself, over whatever a test is about.
+    SetSignedDays(7);
+}
 
 AppTest::~AppTest() {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
@@ -28,6 +31,10 @@ void AppTest::SetSetting(const std::string& asset, const std::string& member, Js
     Json settings = Json::Parse(GetEnvironment().settings).value();
     Json members = settings[asset];
     GetEnvironment().settings = settings.Set(asset, members.Set(member, std::move(value))).Dump();
+}
+
+void AppTest::SetSignedDays(int days) {
+    Server().WithPlayer([days](sandbox::Account& player) { player.SetNumber("checkin.plays", days); });
 }
 
 void AppTest::WaitUntil(const std::function<bool()>& holds, double seconds, std::string_view what) {

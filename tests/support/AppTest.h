@@ -26,6 +26,8 @@ protected:
     void Launch();
     /// Replaces one member of a settings asset from the next launch on.
     void SetSetting(const std::string& asset, const std::string& member, platform::Json value);
+    /// The days of the calendar that the server counts as claimed before today; all seven unless a test says less.
+    void SetSignedDays(int days);
 
     /// Steps until it holds; throws when it does not within that time.
     void WaitUntil(const std::function<bool()>& holds, double seconds = 20, std::string_view what = "a condition");

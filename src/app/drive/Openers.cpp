@@ -61,6 +61,9 @@ Openers AllOpeners() {
     open["FloatGame"] = [](const Opening& o) { TvSDK::FloatGame::Show(o.Delegate()); };
     open["Pass"] = [](const Opening& o) { TvSDK::Pass::Show(o.Word(0, Translate("Level passed")), o.Delegate()); };
     open["PopGame"] = [](const Opening& o) { TvSDK::PopGame::Show(o.Delegate()); };
+    open["Achievement"] = [](const Opening& o) { TvSDK::Achievement::Show(o.Integer(0, 0) != 0, {}, o.Delegate()); };
+    open["Scratch"] = [](const Opening& o) { TvSDK::Scratch::Show(o.Delegate()); };
+    open["SignIn"] = [](const Opening& o) { TvSDK::SignIn::Show(o.Delegate()); };
     open["Slot"] = [](const Opening& o) { TvSDK::Slot::Show(o.Delegate()); };
     open["Turntable"] = [](const Opening& o) { TvSDK::Turntable::Show(o.Delegate()); };
     open["InviteTask"] = [](const Opening& o) { TvSDK::InviteTask::Show(o.Delegate()); };

@@ -14,11 +14,11 @@ Features& Features::Instance() {
 
 Features::Features() {
     show[Entrance::Turntable] = &TvSDK::Turntable::Show;
-    show[Entrance::Scratcher] = nullptr;
+    show[Entrance::Scratcher] = &TvSDK::Scratch::Show;
     show[Entrance::Slot] = &TvSDK::Slot::Show;
 
-    show[Entrance::SignIn] = nullptr;
-    hasSignInToday = nullptr;
+    show[Entrance::SignIn] = &TvSDK::SignIn::Show;
+    hasSignInToday = &TvSDK::SignIn::HasSignInToday;
 
     show[Entrance::Fragment] = nullptr;
 

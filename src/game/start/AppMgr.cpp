@@ -1,5 +1,7 @@
 #include "game/start/AppMgr.h"
 
+#include "core/facade/TvSDK.h"
+#include "core/login/SDKLogin.h"
 #include "game/adapter/Events.h"
 #include "game/adapter/SDKAdapter.h"
 #include "game/board/GameMgr.h"
@@ -15,6 +17,9 @@ namespace Lumo {
 
 using namespace platform;
 using namespace SDKWrapper;
+using Torvane::SDK::SDKLogin;
+using Torvane::SDK::TvEntrance;
+namespace TvSDK = Torvane::SDK::TvSDK;
 
 namespace {
 
@@ -48,8 +53,15 @@ void AppMgr::OnLoaded() {
     SDKAdapter::TrackAsKey("app_open_suc");
     SoundManager::Instance().PlayBacksound("Audio/bgm", !GameArchive::AudioMute());
     if (const auto& config = SDKMgr::rewardConfig(); config && !config->showNovice) GameArchive::SetPlayGuide(true);
+    if (!GameArchive::FirstLaunch() && SDKLogin::VRXData() && TvEntrance::Available()[EntranceType::SignIn]) {
+        TvSDK::SignIn::RegeistSignInComplete(&OnSignInComplete);
+    }
     OpenFirstBoard();
     GunMgr::Instance().InitSkin();
+}
+
+void AppMgr::OnSignInComplete(bool) {
+    if (!TvSDK::SignIn::HasSignInToday()) TvSDK::SignIn::Show(nullptr);
 }
 
 void AppMgr::OpenFirstBoard() {

@@ -15,6 +15,7 @@ private:
     void Start() override;
 
     static void OnLoaded();
+    static void OnSignInComplete(bool signIn);
     static void OpenFirstBoard();
 };
 

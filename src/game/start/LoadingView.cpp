@@ -1,5 +1,6 @@
 #include "game/start/LoadingView.h"
 
+#include "core/facade/TvSDK.h"
 #include "game/adapter/SDKAdapter.h"
 #include "game/common/Util.h"
 #include "game/config/SDKMgr.h"
@@ -35,6 +36,8 @@ void LoadingView::BeginLoading(OnStatusChanged onStatusChanged) {
 }
 
 void LoadingView::OnSdkStarted() {
+    // Without a listener this only fetches today's state of the calendar.
+    Torvane::SDK::TvSDK::SignIn::RegeistSignInComplete({});
     SDKMgr::FetchRewardConfig(Bind([this](bool) { Finish(); }));
     SDKMgr::FetchAutoGame();
 }

@@ -13,7 +13,9 @@ void AddWalletRoutes(Catalog& catalog);
 
 void AddChestGames(Catalog& catalog);
 void AddLevelGifts(Catalog& catalog);
+void AddMilestoneGames(Catalog& catalog);
 void AddRewardConfig(Catalog& catalog);
+void AddScratchGame(Catalog& catalog);
 void AddSpinGames(Catalog& catalog);
 
 void AddOffers(Catalog& catalog) {
@@ -27,7 +29,9 @@ void AddOffers(Catalog& catalog) {
 
     AddChestGames(catalog);
     AddLevelGifts(catalog);
+    AddMilestoneGames(catalog);
     AddRewardConfig(catalog);
+    AddScratchGame(catalog);
     AddSpinGames(catalog);
 }
 

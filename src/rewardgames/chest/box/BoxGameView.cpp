@@ -14,6 +14,7 @@
 #include "rewardgames/chest/box/BoxGameController.h"
 #include "rewardgames/chest/common/ChestRules.h"
 #include "rewardgames/chest/settle/BoxSettleController.h"
+#include "rewardgames/spin/signin/GameSignInController.h"
 
 namespace Torvane::SDK {
 
@@ -191,6 +192,11 @@ void BoxGameView::PlayOpening(const Adv& data) {
 }
 
 void BoxGameView::ShowResult(const Adv& data) {
+    if (Runs(eGameCode::checkin)) {
+        auto& signIn = Global::GetController<GameSignInController>();
+        signIn.Reflesh(dataSource, data);
+        signIn.SignInComplete(true);
+    }
     Global::GetController<BoxSettleController>().Show(dataSource, data, mViewImp,
                                                       [] { Controller().ActivityComplete(); });
     dataSource->Track(dataSource->settleui_uidisplay, AdNeed());

@@ -3,9 +3,9 @@
 #include "core/ads/AdAdapter.h"
 #include "core/server/ServerNet.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
-#include "frame/delegate/ForwardingDelegare.h"
 #include "rewardgames/spin/common/Blocks.h"
 #include "rewardgames/spin/common/Toasts.h"
+#include "rewardgames/spin/common/WrapOpener.h"
 
 namespace Torvane::SDK {
 
@@ -13,17 +13,6 @@ namespace {
 
 DelegatePtr OrDeaf(DelegatePtr viewImp) {
     return viewImp ? std::move(viewImp) : std::make_shared<ViewDelegare>();
-}
-
-/// The result dialog reports its own closing through this wrapper too, which is not the game's.
-DelegatePtr Wrap(const DelegatePtr& opener) {
-    auto wrapper = std::make_shared<View_ViewImp>(opener);
-    wrapper->AddDestroyBack([opener](DismissReason reason) {
-        if (reason != DismissReason::DeveloperClose && reason != DismissReason::UserClose) return;
-        opener->OnDestroy(reason);
-        TvBannerWrapper::RemoveBanner();
-    });
-    return wrapper;
 }
 
 }  // namespace
@@ -90,7 +79,7 @@ void SpinGameController::OpenGame(const Adv& adv, const DelegatePtr& viewImp) {
     if (!isUp && !OpenWindow()) return viewImp->OnFailed(ResultType::Unknown);
 
     dataSource->Track(m_game.Event(SpinEvent::Display), {{"ad_need", VideoFlag(adv)}, {"level", PlayNumber(adv)}});
-    mView->Show(adv, Wrap(viewImp), dataSource);
+    mView->Show(adv, WrapOpener(viewImp), dataSource);
 
     if (m_game.reportsFirst) viewImp->OnShow();
     // With no play left the view has closed already, and nothing would take the banner down again.

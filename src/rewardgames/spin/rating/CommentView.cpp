@@ -6,11 +6,13 @@
 #include "frame/audio/TvAudio.h"
 #include "frame/audio/TvAudioRes.h"
 #include "frame/log/NXDebug.h"
+#include "frame/view/Global.h"
 #include "platform/graphics/Image.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/Button.h"
+#include "rewardgames/spin/scratch/ScratchGameController.h"
 
 namespace Torvane::SDK {
 
@@ -21,6 +23,11 @@ namespace {
 constexpr const char* kVerdicts[] = {"Terrible", "Badly", "Not bad", "It’s OK", "Awesome_"};
 constexpr int kLeastStarsForStore = 4;
 constexpr float kThanksSeconds = 3;
+constexpr float kScratchPauseDelay = 0.2f;
+
+void PauseScratchCard(bool pause) {
+    Global::GetController<ScratchGameController>().SetPause(pause);
+}
 
 void ShowPicture(Image* image, const std::string& name) {
     image->SetSprite(Assets::Load<Sprite>("GameCommentView/Texture/" + name));
@@ -30,6 +37,7 @@ void ShowPicture(Image* image, const std::string& name) {
 }  // namespace
 
 void CommentView::Awake() {
+    DelayRun(kScratchPauseDelay, [] { PauseScratchCard(true); });
     for (int star = 1; star <= kStars; ++star) {
         const Node* node = Find(Format("bg/StarBtn/{0}", star));
         mStars[star - 1] = node->Get<Image>();
@@ -118,6 +126,7 @@ void CommentView::CloseView() {
 void CommentView::OnDestroy() {
     BaseView::OnDestroy();
     ThePrefs().Save();
+    PauseScratchCard(false);
 }
 
 }  // namespace Torvane::SDK

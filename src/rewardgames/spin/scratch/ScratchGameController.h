@@ -1,0 +1,22 @@
+#pragma once
+
+#include "rewardgames/spin/common/SpinGameController.h"
+#include "rewardgames/spin/scratch/ScratchGameView.h"
+
+namespace Torvane::SDK {
+
+class ScratchGameModel final : public PublishedModel<ScratchGameModel>, public SpinGameModel {};
+
+class ScratchGameController final : public SpinGameControllerOf<ScratchGameView, ScratchGameModel> {
+public:
+    ScratchGameController() : SpinGameControllerOf(SpinGame::kScratch) {}
+
+    void ScratchComlete(Settled act, EndFailed failed) { SendGameEnd(std::move(act), std::move(failed)); }
+
+    /// Freezes the cover of an open game, for a window that comes over it.
+    void SetPause(bool pause) {
+        if (ScratchGameView* view = GameView()) view->SetPause(pause);
+    }
+};
+
+}  // namespace Torvane::SDK

@@ -1,0 +1,102 @@
+#include "rewardgames/spin/scratch/ScratchMask.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/text/Numbers.h"
+
+namespace Torvane::SDK {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::uint8_t kFull = 255;
+
+// Free of branches and of wider integers, so that these two loops become vector instructions.
+
+void AddRow(std::uint8_t* mask, const std::uint8_t* brush, int count) {
+    for (int x = 0; x < count; ++x) {
+        const std::uint8_t room = kFull - mask[x];
+        mask[x] += brush[x] < room ? brush[x] : room;
+    }
+}
+
+void SubtractRow(std::uint8_t* mask, const std::uint8_t* brush, int count) {
+    for (int x = 0; x < count; ++x) mask[x] -= brush[x] < mask[x] ? brush[x] : mask[x];
+}
+
+}  // namespace
+
+Coverage Coverage::Of(const Bitmap& picture, int width, int height) {
+    Coverage coverage(width, height);
+    for (int y = 0; y < height; ++y) {
+        const Rgba* source = &picture.At(0, (2 * y + 1) * picture.Height() / (2 * height));
+        for (int x = 0; x < width; ++x) coverage.Row(y)[x] = source[(2 * x + 1) * picture.Width() / (2 * width)].a;
+    }
+    return coverage;
+}
+
+ScratchMask::ScratchMask(int width, int height)
+    : m_erased(width, height),
+      m_counted(width, height),
+      m_bitmap(std::make_shared<Bitmap>(width, height)),
+      m_countedPixels(std::int64_t(width) * height) {
+    std::ranges::fill(m_counted.values, 1);
+}
+
+void ScratchMask::CountOnlyOpaque(const Bitmap& cover, float cutOff) {
+    m_counted = Coverage::Of(cover, m_erased.width, m_erased.height);
+    m_countedPixels = m_erasedSum = 0;
+    for (std::size_t i = 0; i < m_counted.values.size(); ++i) {
+        const int counts = m_counted.values[i] = m_counted.values[i] > cutOff * kFull;
+        m_countedPixels += counts;
+        m_erasedSum += counts * m_bitmap->Pixels()[i].a;
+    }
+}
+
+void ScratchMask::Stamp(const Coverage& brush, Vec2 centre, Blend blend) {
+    const int left = RoundToInt(centre.x - brush.width / 2.f);
+    const int top = RoundToInt(centre.y - brush.height / 2.f);
+    const PixelRect area =
+        PixelRect{left, top, left + brush.width, top + brush.height}.Intersection(m_bitmap->Bounds());
+    if (area.IsEmpty()) return;
+
+    const auto blendRow = blend == Blend::Add ? AddRow : SubtractRow;
+    for (int y = area.top; y < area.bottom; ++y) {
+        blendRow(m_erased.Row(y) + area.left, brush.Row(y - top) + (area.left - left), area.Width());
+    }
+    m_touched = m_touched.Union(area);
+}
+
+void ScratchMask::Flush() {
+    const PixelRect area = std::exchange(m_touched, {});
+    if (area.IsEmpty()) return;
+
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint8_t* erased = m_erased.Row(y);
+        const std::uint8_t* counted = m_counted.Row(y);
+        Rgba* shown = &m_bitmap->At(0, y);
+        int gain = 0;
+        for (int x = area.left; x < area.right; ++x) {
+            gain += (erased[x] - shown[x].a) * counted[x];
+            shown[x].a = erased[x];
+        }
+        m_erasedSum += gain;
+    }
+    m_bitmap->MarkChanged(area);
+}
+
+void ScratchMask::Fill(bool erased) {
+    const std::uint8_t value = erased ? kFull : 0;
+    std::ranges::fill(m_erased.values, value);
+    m_bitmap->Fill({.a = value});
+    m_erasedSum = m_countedPixels * value;
+    m_touched = {};
+}
+
+float ScratchMask::ErasedShare() const {
+    return m_countedPixels > 0 ? static_cast<float>(double(m_erasedSum) / (double(m_countedPixels) * kFull)) : 0;
+}
+
+}  // namespace Torvane::SDK

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+#include "platform/draw/Bitmap.h"
+
+namespace Torvane::SDK {
+
+/// A plane of bytes, top row first: how strongly a brush rubs, or how far a cover is rubbed away.
+struct Coverage {
+    Coverage() = default;
+    Coverage(int width, int height) : width(width), height(height), values(std::size_t(width) * height) {}
+
+    /// The opacity of a picture, stretched to that size.
+    static Coverage Of(const platform::Bitmap& picture, int width, int height);
+
+    std::uint8_t* Row(int y) { return values.data() + std::size_t(y) * width; }
+    const std::uint8_t* Row(int y) const { return values.data() + std::size_t(y) * width; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> values;
+};
+
+/// How far each pixel of a cover is rubbed away. Stamps go into a compact plane; `Flush` carries only what they
+/// touched over to the bitmap on show and to the erased share, so no frame ever walks the whole mask.
+class ScratchMask {
+public:
+    enum class Blend { Add, Subtract };
+
+    ScratchMask(int width, int height);
+
+    /// From now on the share is taken over the pixels at which `cover` is more opaque than `cutOff` (0 to 1).
+    void CountOnlyOpaque(const platform::Bitmap& cover, float cutOff);
+
+    /// `centre` is in the mask's pixels from its top left.
+    void Stamp(const Coverage& brush, platform::Vec2 centre, Blend blend);
+    void Flush();
+    void Fill(bool erased);
+
+    /// The mean over the counted pixels as of the last flush, 0 to 1.
+    float ErasedShare() const;
+    /// Opaque where the cover is gone.
+    std::shared_ptr<const platform::Bitmap> GetBitmap() const { return m_bitmap; }
+
+private:
+    Coverage m_erased;
+    /// 1 for a pixel that counts towards the share, else 0.
+    Coverage m_counted;
+    std::shared_ptr<platform::Bitmap> m_bitmap;
+    platform::PixelRect m_touched;
+    std::int64_t m_countedPixels;
+    std::int64_t m_erasedSum = 0;
+};
+
+}  // namespace Torvane::SDK
