@@ -61,6 +61,19 @@ bool WasGranted(const Balances& balance, const Adv& adv) {
     });
 }
 
+bool GrantsProp(const Adv& adv) {
+    return std::ranges::any_of(ListOf(adv.balances), [&](const Balances& balance) {
+        return balance.zichanleixing == AssetType::kProp && WasGranted(balance, adv);
+    });
+}
+
+/// Hands the host a prop, and gives its icon. With `more`, the game's next award is of the same prop.
+SpritePtr AwardProp(const IDataSource& dataSource, const Balances& reward, bool more) {
+    const auto prop = TvPropConfig::Required().GetRandomPropInfo(dataSource.GetGameCode(), /*remove=*/!more);
+    if (prop.icon) GameEventManager::Dispatch(eventType::LUCKY_SLOT, {prop.id, reward.total});
+    return prop.icon;
+}
+
 void Store(const Balances& balance) {
     if (const auto currency = ParseEnum<eCurrency>(balance.currency)) {
         const bool cash = balance.zichanleixing == AssetType::kCash;
@@ -140,7 +153,6 @@ void BoxSettleView::Show(const Adv& adv, DataSourcePtr source, DelegatePtr viewI
     dataSource = std::move(source);
     mViewImp = viewImp;
     mDoubleData.reset();
-    m_doubled = false;
     m_gate.Reset();
     if (viewImp) viewImp->OnSettleCompleted(ListOf(adv.rewards));
 
@@ -202,19 +214,15 @@ void BoxSettleView::ShowCurrency(int assetType) {
 }
 
 void BoxSettleView::ShowProp() {
+    // A double gives more of the prop that is on show.
+    if (mDoubleData) return;
     tip->SetActive(false);
     m_heap->SetActive(false);
-    // A prop that may yet be doubled stays remembered, so that the double gives more of the same.
-    const bool last = m_doubled || mAdv.doubled <= 0;
-    const auto prop = TvPropConfig::Required().GetRandomPropInfo(dataSource->GetGameCode(), last);
-    if (!prop.icon) return;
-
-    currencyIcon->SetIcon(prop.icon);
-    mIcon->SetIcon(prop.icon);
+    const SpritePtr icon = AwardProp(*dataSource, *mAdv.FirstReward(), /*more=*/mAdv.doubled > 0);
+    if (!icon) return;
+    currencyIcon->SetIcon(icon);
+    mIcon->SetIcon(icon);
     mIcon->FitSize(kPropIconSize);
-    if (m_doubled && !mDoubleData) return;
-    const std::string count = m_doubled ? mDoubleData->total : mAdv.FirstReward()->total;
-    GameEventManager::Dispatch(eventType::LUCKY_SLOT, {prop.id, count});
 }
 
 void BoxSettleView::Claim() {
@@ -227,7 +235,7 @@ void BoxSettleView::Claim() {
     // Copies, since an opener may answer with its next result: the dialog then stays, filled with that one.
     const Adv claimed = mAdv;
     const DataSourcePtr source = dataSource;
-    const bool doubled = m_doubled;
+    const bool doubled = mDoubleData.has_value();
     const auto close = m_gate.Bind([this] { Close(); });
     Guard([viewImp = mViewImp, ok = std::exchange(sucessBack, {})] {
         if (viewImp) viewImp->OnDestroy(DismissReason::SettleComplete);
@@ -256,10 +264,11 @@ void BoxSettleView::Double() {
 
 void BoxSettleView::RequestDouble() {
     const DoubleReport report{dataSource, mAdv.level};
-    const auto succeeded = [report, viewImp = mViewImp,
+    const auto succeeded = [report, viewImp = mViewImp, prop = GrantsProp(mAdv),
                             redraw = m_gate.Bind([this](const DoubledAwardInfo& bonus) { OnDoubled(bonus); }),
                             claim = m_gate.Bind([this] { Claim(); })](const DoubledAwardInfo& bonus) {
         redraw(bonus);
+        if (prop && bonus.FirstReward()) AwardProp(*report.dataSource, *bonus.FirstReward(), /*more=*/false);
         report.Succeeded();
         if (viewImp) viewImp->OnDoubleCompleted(ListOf(bonus.rewards));
         claim();
@@ -277,8 +286,7 @@ void BoxSettleView::RequestDouble() {
 }
 
 void BoxSettleView::OnDoubled(const DoubledAwardInfo& bonus) {
-    m_doubled = true;
-    if (const Balances* first = bonus.FirstReward()) mDoubleData = *first;
+    mDoubleData = bonus.FirstReward() ? *bonus.FirstReward() : Balances();
     AddBonus(mAdv, bonus);
     ShowClaimOnly();
     ShowReward();

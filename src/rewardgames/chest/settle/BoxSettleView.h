@@ -57,7 +57,6 @@ private:
     DelegatePtr mViewImp;
     /// The first reward of a successful double.
     std::optional<Balances> mDoubleData;
-    bool m_doubled = false;
     PlayGate m_gate{this};
     platform::Signal<> sucessBack;
     platform::Signal<> doubleBack;
