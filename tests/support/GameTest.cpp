@@ -19,6 +19,7 @@ void ResumeSavedBoard() {
 
 GameTest::GameTest(Rewards rewards) {
     if (rewards == Rewards::AsShipped) return;
+    SetSetting("SDKConfigSetting", "appReview", false);
     Server().SetConfigValue("RewardConfig.showFreeBubble", false);
     Server().SetConfigValue("RewardConfig.popConfig.popGlobal.popProbability", 0);
     Server().SetConfigValue("RewardConfig.countForShot", Json::Array({kNever}));
