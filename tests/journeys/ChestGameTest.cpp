@@ -144,6 +144,10 @@ struct Entrance {
     std::vector<const char*> taps;
 };
 
+void PrintTo(const Entrance& entrance, std::ostream* out) {
+    *out << entrance.group;
+}
+
 class ChestEntranceJourney : public ChestTest, public WithParamInterface<Entrance> {
 protected:
     void ExpectRefusal(const std::string& result, const std::string& reason) {
@@ -200,8 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values(Entrance{"FloatGame", "plumplum__floatinggift", "hover_touchoff", {"FloatBox/FloatBox", "btn_free"}},
            Entrance{"BubbleGame", "plumplum", "foam_touchoff", {"btn_bubble"}},
            Entrance{"Pass", "plumplum__pass", "pass_touchoff", {"btn_free"}},
-           Entrance{"PopGame", "plumplum__autogame", "complex_touchoff", {"btn_free"}}),
-    [](const auto& entrance) { return std::string(entrance.param.group); });
+           Entrance{"PopGame", "plumplum__autogame", "complex_touchoff", {"btn_free"}}));
 
 TEST_F(ChestJourney, AConflictCostsTheLevelPassItsCountdownButNotTheAutomaticChest) {
     chest->block.beginCountdown = 2;

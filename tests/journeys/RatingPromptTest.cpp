@@ -14,7 +14,10 @@ constexpr double kDay = 24 * 60 * 60;
 
 class RatingPromptJourney : public ChestTest {
 protected:
-    RatingPromptJourney() { SetSetting("SDKConfigSetting", "appReview", true); Server().SetBalance(sandbox::Currency::Cash, 10); }
+    RatingPromptJourney() {
+        SetSetting("SDKConfigSetting", "appReview", true);
+        Server().SetBalance(sandbox::Currency::Cash, 10);
+    }
 
     static bool AsksAfter(const std::string& total, int assetType = AssetType::kCash) {
         Adv adv;

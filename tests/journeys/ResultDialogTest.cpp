@@ -32,6 +32,10 @@ struct Display {
     const char* offer;
 };
 
+void PrintTo(const Display& display, std::ostream* out) {
+    *out << display.language << (display.localised ? "Localised" : "Plain");
+}
+
 class DoubledRewardJourney : public ResultDialogJourney, public WithParamInterface<Display> {};
 
 TEST_P(DoubledRewardJourney, PaysTwiceTheAmountShown) {
