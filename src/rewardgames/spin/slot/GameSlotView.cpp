@@ -28,8 +28,9 @@ constexpr int kTopSymbol = 7;
 /// Seconds from one reel to the next, in starting and in stopping.
 constexpr float kStagger = 0.2f;
 
-/// Three equal symbols for a reward, and a near miss without one. An id that names no symbol wins on a random one.
-std::array<int, GameSlotView::kReels> PayLine(const Balances* reward) {
+}  // namespace
+
+std::array<int, GameSlotView::kReels> GameSlotView::PayLine(const Balances* reward) {
     const int drawn = TheRandom().Below(1, kTopSymbol + 1);
     if (!reward) return {drawn, drawn, (drawn + TheRandom().Below(0, kTopSymbol - 1)) % kTopSymbol + 1};
 
@@ -37,8 +38,6 @@ std::array<int, GameSlotView::kReels> PayLine(const Balances* reward) {
     const int symbol = named >= 1 ? static_cast<int>(std::min<std::int64_t>(named, kTopSymbol)) : drawn;
     return {symbol, symbol, symbol};
 }
-
-}  // namespace
 
 void GameSlotView::Awake() {
     SpinnerView::Awake();

@@ -12,6 +12,9 @@ class GameSlotView final : public SpinnerView {
 public:
     static constexpr int kReels = 3;
 
+    /// Three equal symbols for a reward, and a near miss without one. An id that names no symbol wins on a random one.
+    static std::array<int, kReels> PayLine(const Balances* reward);
+
 private:
     void Awake() override;
     void Present(Adv block) override;
