@@ -23,13 +23,12 @@ struct Tier {
     Amount payout;
     std::int64_t coinCost = 0;
     int activeDays = 0;
-    int friends = 0;
 };
 
 constexpr Tier kTiers[] = {
     {"CASH", WithdrawalKind::Ordinary, Currency::Cash, Amount::Whole(3)},
-    {"CASH", WithdrawalKind::Ordinary, Currency::Cash, Amount::Whole(10), 0, 3, 1},
-    {"CASH", WithdrawalKind::Ordinary, Currency::Cash, Amount::Whole(50), 0, 7, 3},
+    {"CASH", WithdrawalKind::Ordinary, Currency::Cash, Amount::Whole(10), 0, 3},
+    {"CASH", WithdrawalKind::Ordinary, Currency::Cash, Amount::Whole(50), 0, 7},
     {"COIN", WithdrawalKind::Ordinary, Currency::Coins, Amount::Whole(1), 1'000'000},
     {"COIN", WithdrawalKind::Ordinary, Currency::Coins, Amount::Whole(5), 5'000'000, 3},
     {"COIN", WithdrawalKind::Ordinary, Currency::Coins, Amount::Whole(20), 20'000'000, 7},
@@ -49,7 +48,6 @@ struct Condition {
 std::vector<Condition> ConditionsOf(const Tier& tier, const Account& account) {
     std::vector<Condition> conditions;
     if (tier.activeDays > 0) conditions.push_back({tier.activeDays, ActiveDays(account), "Play on different days"});
-    if (tier.friends > 0) conditions.push_back({tier.friends, CompletedFriends(account), "Play with invited friends"});
     return conditions;
 }
 
