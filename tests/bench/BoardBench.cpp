@@ -6,6 +6,7 @@
 #include "app/drive/Bot.h"
 #include "game/save/GameArchive.h"
 #include "platform/draw/DrawList.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
@@ -18,8 +19,8 @@ using namespace platform;
 using Lumo::GameArchive;
 using sandbox::Script;
 
-/// A link every 0.9 s leaves each refill just the time to be saved, while the coins of the last are still flying.
-constexpr int kFramesPerLink = 54;
+/// A link a second leaves each refill just the time to be saved, while the coins of the last are still flying.
+constexpr int kFramesPerLink = 60;
 constexpr int kLongestLink = 6;
 constexpr int kWarmUpFrames = 600;
 constexpr int kFrames = 6000;
@@ -47,7 +48,7 @@ public:
 
     /// In milliseconds; the bot's own thinking is left out.
     double TimeFrame() {
-        if (++m_frame % kFramesPerLink == 0) Bot::Flick(m_bot.FindLink(kLongestLink));
+        MoveFinger();
         const auto start = std::chrono::steady_clock::now();
         m_driver.Step();
         m_list.Clear();
@@ -56,10 +57,24 @@ public:
     }
 
 private:
+    /// A dot a frame.
+    void MoveFinger() {
+        const std::size_t step = m_frame++ % kFramesPerLink;
+        if (step == 0) m_path = m_bot.FindLink(kLongestLink);
+        if (step == m_path.size()) {
+            TheInput().Release();
+        } else if (step == 0) {
+            TheInput().Press(Bot::Aim(m_path[step]));
+        } else if (step < m_path.size()) {
+            TheInput().Move(Bot::Aim(m_path[step]));
+        }
+    }
+
     LogListener m_silence{[](LogLevel, std::string_view) {}, LogListener::Console::Silence};
     TempFolder m_data;
     Driver m_driver{{.dataDir = m_data.Path()}, 1'768'478'400'000};
     Bot m_bot{m_driver};
+    Bot::Path m_path;
     DrawList m_list;
     int m_frame = 0;
 };

@@ -23,7 +23,7 @@ Json Cadence(int beginLevel, int interval) {
 }
 
 Json ChestBubbles() {
-    const Json global = Json::Object({{"popProbability", 60},
+    const Json global = Json::Object({{"popProbability", 40},
                                       {"rewardTypeProbability", Json::Array({76, 8, 8, 8})},
                                       {"rewardLimit", 2},
                                       {"rewardFreeTimes", 1},
