@@ -18,7 +18,7 @@ struct Features {
 
     std::map<Torvane::SDK::TvEntrance::EntranceType, std::function<void(const Torvane::SDK::DelegatePtr&)>> show;
     std::function<bool()> hasSignInToday;
-    /// Has the floating gift begin its game with the server.
+    /// Has the floating gift begin its game with the server. The facade has no such entry, so its controller sets this.
     platform::Action beginFloatGame;
 };
 

@@ -10,6 +10,7 @@
 #include "game/settle/BaseSettleHandler.h"
 #include "game/viewkit/RewardCanvas.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/Guard.h"
 #include "platform/ui/Button.h"
 
 namespace SDKWrapper {
@@ -110,7 +111,9 @@ void SettleView::ShowOccasion(bool levelPassed) {
 }
 
 void SettleView::OnCloseCliced() {
-    m_dataSource->OnSettleCompleted(m_settleHandler ? std::optional(m_settleHandler->GameAward()) : std::nullopt);
+    const auto award = m_settleHandler ? std::optional(m_settleHandler->GameAward()) : std::nullopt;
+    // A fly-in that fails must not keep the player in a view whose claim has been paid.
+    Guard([&] { m_dataSource->OnSettleCompleted(award); });
     Call(m_onStatusChanged, ViewStatus::destroy);
     Remove();
 }
