@@ -140,20 +140,19 @@ TEST_P(SettleStyleJourney, TheAccountGetsWhatTheScreenPromises) {
     EXPECT_EQ(GameArchive::ChestSettleCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, SettleStyleJourney,
-    testing::Values(Claim{SettleType::Normal, "id", Currency::Cash, 0.42, ""},
-                    Claim{SettleType::Double, "en", Currency::Cash, 0.42, "plumplum_double"},
-                    Claim{SettleType::Double, "id", Currency::Cash, 0.42, "plumplum_double"},
-                    Claim{SettleType::Double, "id", Currency::Coins, 42000, "plumplum_double"},
-                    Claim{SettleType::Countdown, "en", Currency::Cash, 0.12, "plumplum_double_cd"},
-                    Claim{SettleType::Countdown, "id", Currency::Cash, 0.12, "plumplum_double_cd"},
-                    Claim{SettleType::Dice, "en", Currency::Coins, 14000, "plumplum_double_dice"},
-                    Claim{SettleType::Dice, "id", Currency::Cash, 0.14, "plumplum_double_dice"}),
-    [](const auto& test) {
-        return NameOf(test.param.style) + (test.param.currency == Currency::Cash ? "Cash_" : "Coins_") +
-               test.param.language;
-    });
+INSTANTIATE_TEST_SUITE_P(Styles, SettleStyleJourney,
+                         testing::Values(Claim{SettleType::Normal, "id", Currency::Cash, 0.42, ""},
+                                         Claim{SettleType::Double, "en", Currency::Cash, 0.42, "plumplum_double"},
+                                         Claim{SettleType::Double, "id", Currency::Cash, 0.42, "plumplum_double"},
+                                         Claim{SettleType::Double, "id", Currency::Coins, 42000, "plumplum_double"},
+                                         Claim{SettleType::Countdown, "en", Currency::Cash, 0.12, "plumplum_double_cd"},
+                                         Claim{SettleType::Countdown, "id", Currency::Cash, 0.12, "plumplum_double_cd"},
+                                         Claim{SettleType::Dice, "en", Currency::Coins, 14000, "plumplum_double_dice"},
+                                         Claim{SettleType::Dice, "id", Currency::Cash, 0.14, "plumplum_double_dice"}),
+                         [](const auto& test) {
+                             return NameOf(test.param.style) +
+                                    (test.param.currency == Currency::Cash ? "Cash_" : "Coins_") + test.param.language;
+                         });
 
 TEST_F(RewardJourney, WithoutLocalisationNothingIsConverted) {
     GetEnvironment().language = "id";
@@ -198,7 +197,8 @@ TEST_F(RewardJourney, AnInterstitialStandsInForAVideoThatFails) {
     std::string heard;
     GetDevice().SetAdMode(AdMode::Fail);
     SDKAdapter::ShowVideo(
-        "video_gun", [&] { heard += "succeed "; }, [&](const auto&) { heard += "failed "; }, [&] { heard += "reward"; });
+        "video_gun", [&] { heard += "succeed "; }, [&](const auto&) { heard += "failed "; },
+        [&] { heard += "reward"; });
     GetDevice().SetAdMode(AdMode::Reward);
     Wait(3);
     EXPECT_EQ(heard, "succeed reward");
@@ -294,7 +294,8 @@ TEST_F(RewardJourney, FreeBubblesPayWhatTheyShowAndTheSeventhBringsAnInterstitia
             Tap("FreeBubble");
             Tap("FreeBubble");
             const double shown = AmountFlownIn();
-            const double gained = (Server().Balance(Currency::Cash) - cash) * rate + Server().Balance(Currency::Coins) - coins;
+            const double gained =
+                (Server().Balance(Currency::Cash) - cash) * rate + Server().Balance(Currency::Coins) - coins;
             // The ledger keeps millionths of a dollar.
             EXPECT_NEAR(gained, shown, 0.005 + rate * 1e-6) << language << taps;
             if (taps == 7) {
@@ -351,6 +352,10 @@ TEST_F(RewardJourney, EachMilestoneOpensItsGameOnce) {
     for (auto& game : Features::Instance().show) {
         game.second = [&opened, type = game.first](const auto&) { opened.push_back(NameOf(type)); };
     }
+    Features::Instance().hasSignInToday = [] { return true; };
+    EXPECT_TRUE(SDKMgr::ShowRewardGameBeforLayout(7)) << "takes the moment, but keeps the calendar for another day";
+    Features::Instance().hasSignInToday = [] { return false; };
+
     std::vector<int> taken;
     for (const int level : {6, 7, 7, 8, 8, 9, 10, 11, 12}) {
         if (SDKMgr::ShowRewardGameBeforLayout(level)) taken.push_back(level);
