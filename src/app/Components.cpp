@@ -2,6 +2,8 @@
 
 #include "cashout/balance/TvBalanceView.h"
 #include "cashout/invite/InviteUserItem.h"
+#include "cashout/tasks/gift/TvMDGView.h"
+#include "cashout/tasks/novice/TvNWDView.h"
 #include "cashout/withdraw/BalancePanel.h"
 #include "cashout/withdraw/CoinPanel.h"
 #include "cashout/withdraw/ConditionPanel.h"
@@ -103,6 +105,7 @@ void RegisterComponents(platform::Templates& templates) {
     Register<BalancePanel, CoinPanel, ConditionItem, ConditionPanel, HistoryItem, HistoryPanel, MoneyPanel>(templates);
     Register<PaymentTypeItem, WithdrawInnerView, WithdrawItem, WithdrawRequestView>(templates);
     Register<InviteTaskItem, InviteUserItem>(templates);
+    Register<TvMDGView, TvNWDView>(templates);
     // The game's screens.
     Register<SDKWrapper::RewardCanvas, SDKWrapper::UListView, SDKWrapper::ViewTransition>(templates);
     Register<Lumo::AppMgr, Lumo::LoadingView, Lumo::ContinueView, Lumo::SettingView, Lumo::ToggleButton>(templates);

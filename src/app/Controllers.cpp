@@ -1,4 +1,6 @@
 #include "cashout/invite/GameInviteController.h"
+#include "cashout/tasks/gift/MDGController.h"
+#include "cashout/tasks/novice/NWDController.h"
 #include "cashout/withdraw/TvWithdrawController.h"
 #include "cashout/withdraw/TvWithdrawRequestController.h"
 #include "core/root/FlightPath.h"
@@ -46,6 +48,8 @@ void TorvaneSDK::InitController() {
     Global::RegistController<TvWithdrawRequestController>();
 
     Global::RegistController<RuleController>();
+    Global::RegistController<NWDController>();
+    Global::RegistController<MDGController>();
 
     FloatGameModel::Inst().movePath = GetNode()->Get<FlightPath>()->Points();
 }

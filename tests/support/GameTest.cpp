@@ -20,6 +20,8 @@ void ResumeSavedBoard() {
 GameTest::GameTest(Rewards rewards) {
     if (rewards == Rewards::AsShipped) return;
     SetSetting("SDKConfigSetting", "appReview", false);
+    SetSetting("SDKConfigSetting", "novice", false);
+    SetSetting("SDKConfigSetting", "threeDay", false);
     Server().SetConfigValue("RewardConfig.showFreeBubble", false);
     Server().SetConfigValue("RewardConfig.popConfig.popGlobal.popProbability", 0);
     Server().SetConfigValue("RewardConfig.countForShot", Json::Array({kNever}));

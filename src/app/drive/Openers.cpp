@@ -68,6 +68,8 @@ Openers AllOpeners() {
     open["Turntable"] = [](const Opening& o) { TvSDK::Turntable::Show(o.Delegate()); };
     open["InviteTask"] = [](const Opening& o) { TvSDK::InviteTask::Show(o.Delegate()); };
     open["Withdraw"] = OpenWithdraw;
+    open["MDG"] = [](const Opening& o) { TvSDK::MDG::show(o.Delegate()); };
+    open["Novice"] = [](const Opening& o) { TvSDK::Novice::show(o.Delegate()); };
     return open;
 }
 

@@ -17,6 +17,7 @@ void AddMilestoneGames(Catalog& catalog);
 void AddRewardConfig(Catalog& catalog);
 void AddScratchGame(Catalog& catalog);
 void AddSpinGames(Catalog& catalog);
+void AddTaskPrograms(Catalog& catalog);
 
 void AddOffers(Catalog& catalog) {
     AddGameRoutes(catalog);
@@ -33,6 +34,7 @@ void AddOffers(Catalog& catalog) {
     AddRewardConfig(catalog);
     AddScratchGame(catalog);
     AddSpinGames(catalog);
+    AddTaskPrograms(catalog);
 }
 
 }  // namespace sandbox
