@@ -17,10 +17,12 @@ using namespace platform;
 namespace {
 
 constexpr std::pair<const char*, const char*> kIcons[] = {
-    {TaskIds::Bubble_ID, "Kit/Chest"},     {TaskIds::Float_ID, "Kit/Gift"},      {TaskIds::Eliminative_ID, "Kit/Chest"},
-    {TaskIds::Pass_ID, "Kit/ChestGold"},   {TaskIds::Offline_ID, "Kit/Gift"},    {TaskIds::Slots_ID, "Tasks/Slots"},
-    {TaskIds::Scratch_ID, "Hud/Scratch"},  {TaskIds::Wheel_ID, "Wheel/Texture/entrance"},     {TaskIds::Share_ID, "Tasks/Letter"},
-    {TaskIds::Login_ID, "Tasks/Sun"},      {TaskIds::Activity_ID, "Kit/Clock"},
+    {TaskIds::Bubble_ID, "Kit/Chest"},      {TaskIds::Float_ID, "Kit/Gift"},
+    {TaskIds::Eliminative_ID, "Kit/Chest"}, {TaskIds::Pass_ID, "Kit/ChestGold"},
+    {TaskIds::Offline_ID, "Kit/Gift"},      {TaskIds::Slots_ID, "Tasks/Slots"},
+    {TaskIds::Scratch_ID, "Hud/Scratch"},   {TaskIds::Wheel_ID, "Wheel/Texture/entrance"},
+    {TaskIds::Share_ID, "Tasks/Letter"},    {TaskIds::Login_ID, "Tasks/Sun"},
+    {TaskIds::Activity_ID, "Kit/Clock"},
 };
 
 const char* IconOf(const std::string& id) {

@@ -3,8 +3,8 @@
 #include "cashout/tasks/novice/NWDController.h"
 #include "cashout/tasks/novice/NWDMainTaskController.h"
 #include "cashout/tasks/novice/NWDTipsController.h"
-#include "cashout/withdraw/WithdrawType.h"
 #include "cashout/withdraw/TvWithdrawController.h"
+#include "cashout/withdraw/WithdrawType.h"
 #include "core/ads/AdAdapter.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
 #include "frame/animation/Entrance.h"
@@ -111,8 +111,7 @@ void NWDMainTaskView::CloseBtnOnClick() {
 
 void NWDMainTaskView::WithdrawBtnOnClick() {
     AppsFlyerEventTracker::Track(eventGameTrack::littlecashout_click);
-    TvWithdrawController::Show(WithdrawWay::Novice, NWDModel::Inst().Amount(),
-                               std::make_shared<NWDWithdrawRequest>());
+    TvWithdrawController::Show(WithdrawWay::Novice, NWDModel::Inst().Amount(), std::make_shared<NWDWithdrawRequest>());
     AppsFlyerEventTracker::Track(eventGameTrack::littlecashout_processshow);
     TvBannerWrapper::RemoveBanner();
 }

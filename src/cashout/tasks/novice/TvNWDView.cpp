@@ -22,7 +22,8 @@ void TvNWDView::Start() {
         m_withdrawn = true;
         m_openButton->SetActive(false);
     }));
-    Global::GetController<NWDController>().AddTaskFinish({this, [this](bool allDone) { m_redDot->SetActive(allDone); }});
+    Global::GetController<NWDController>().AddTaskFinish(
+        {this, [this](bool allDone) { m_redDot->SetActive(allDone); }});
     if (NWDModel::Inst().isInit) m_openButton->SetActive(true);
 }
 
