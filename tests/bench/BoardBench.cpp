@@ -23,13 +23,20 @@ using sandbox::Script;
 constexpr int kFramesPerLink = 60;
 constexpr int kLongestLink = 6;
 constexpr int kWarmUpFrames = 600;
+constexpr const char* kSignInEntrance = "5";
 constexpr int kFrames = 6000;
+
+Json WithoutGreetings() {
+    const Json off = Json::Object({{"appReview", false}, {"novice", false}, {"threeDay", false}});
+    return Json::Object({{"SDKConfigSetting", off}});
+}
 
 /// An Endless game with merges, refills, saves, fly-ins and both kinds of bubble at once, and no window over it.
 class BusyBoard {
 public:
     BusyBoard() {
         sandbox::GameServer& server = m_driver.Server();
+        server.SetStrategyField("entrance", "force_hide", kSignInEntrance);
         server.SetConfigValue("RewardConfig.showNovice", false);
         server.SetConfigValue("RewardConfig.countForChest", 3);
         server.SetConfigValue("RewardConfig.popConfig.popGlobal.popProbability", 99);
@@ -72,7 +79,7 @@ private:
 
     LogListener m_silence{[](LogLevel, std::string_view) {}, LogListener::Console::Silence};
     TempFolder m_data;
-    Driver m_driver{{.dataDir = m_data.Path()}, 1'768'478'400'000};
+    Driver m_driver{{.dataDir = m_data.Path(), .settings = WithoutGreetings()}, 1'768'478'400'000};
     Bot m_bot{m_driver};
     Bot::Path m_path;
     DrawList m_list;
@@ -86,11 +93,14 @@ void FrameOfTheBusiestBoard(benchmark::State& state) {
     std::vector<double> frames;
     for (auto _ : state) state.SetIterationTime(frames.emplace_back(board.TimeFrame()) / 1000);
 
+    const int merges = GameArchive::LinkCount() - linksBefore;
+    if (merges < kFrames / kFramesPerLink / 2) return state.SkipWithError("something kept the bot from playing");
+
     std::ranges::sort(frames);
     state.counters["medianMs"] = frames[frames.size() / 2];
     state.counters["p99Ms"] = frames[frames.size() * 99 / 100];
     state.counters["worstMs"] = frames.back();
-    state.counters["merges"] = GameArchive::LinkCount() - linksBefore;
+    state.counters["merges"] = merges;
     state.counters["nodes"] = TheScene().NodeCount();
 }
 BENCHMARK(FrameOfTheBusiestBoard)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
