@@ -13,17 +13,17 @@ namespace {
 
 constexpr std::uint8_t kFull = 255;
 
-// Free of branches and of wider integers, so that these two loops become vector instructions.
-
-void AddRow(std::uint8_t* mask, const std::uint8_t* brush, int count) {
-    for (int x = 0; x < count; ++x) {
-        const std::uint8_t room = kFull - mask[x];
-        mask[x] += brush[x] < room ? brush[x] : room;
+/// A block of fixed size becomes a few vector instructions. What runs over the end of the row either reads the
+/// brush's padding, which is 0, or lands in the mask's, which nobody reads.
+template <ScratchMask::Blend kBlend>
+void BlendRow(std::uint8_t* __restrict mask, const std::uint8_t* __restrict brush, int count) {
+    for (; count > 0; count -= Coverage::kBlock, mask += Coverage::kBlock, brush += Coverage::kBlock) {
+        for (int x = 0; x < Coverage::kBlock; ++x) {
+            const std::uint8_t room = kBlend == ScratchMask::Blend::Add ? kFull - mask[x] : mask[x];
+            const std::uint8_t change = brush[x] < room ? brush[x] : room;
+            mask[x] += kBlend == ScratchMask::Blend::Add ? change : -change;
+        }
     }
-}
-
-void SubtractRow(std::uint8_t* mask, const std::uint8_t* brush, int count) {
-    for (int x = 0; x < count; ++x) mask[x] -= brush[x] < mask[x] ? brush[x] : mask[x];
 }
 
 }  // namespace
@@ -48,10 +48,13 @@ ScratchMask::ScratchMask(int width, int height)
 void ScratchMask::CountOnlyOpaque(const Bitmap& cover, float cutOff) {
     m_counted = Coverage::Of(cover, m_erased.width, m_erased.height);
     m_countedPixels = m_erasedSum = 0;
-    for (std::size_t i = 0; i < m_counted.values.size(); ++i) {
-        const int counts = m_counted.values[i] = m_counted.values[i] > cutOff * kFull;
-        m_countedPixels += counts;
-        m_erasedSum += counts * m_bitmap->Pixels()[i].a;
+    for (int y = 0; y < m_counted.height; ++y) {
+        std::uint8_t* counts = m_counted.Row(y);
+        for (int x = 0; x < m_counted.width; ++x) {
+            counts[x] = counts[x] > cutOff * kFull;
+            m_countedPixels += counts[x];
+            m_erasedSum += counts[x] * m_bitmap->At(x, y).a;
+        }
     }
 }
 
@@ -62,7 +65,7 @@ void ScratchMask::Stamp(const Coverage& brush, Vec2 centre, Blend blend) {
         PixelRect{left, top, left + brush.width, top + brush.height}.Intersection(m_bitmap->Bounds());
     if (area.IsEmpty()) return;
 
-    const auto blendRow = blend == Blend::Add ? AddRow : SubtractRow;
+    const auto blendRow = blend == Blend::Add ? BlendRow<Blend::Add> : BlendRow<Blend::Subtract>;
     for (int y = area.top; y < area.bottom; ++y) {
         blendRow(m_erased.Row(y) + area.left, brush.Row(y - top) + (area.left - left), area.Width());
     }

@@ -11,14 +11,17 @@ namespace Torvane::SDK {
 
 /// A plane of bytes, top row first: how strongly a brush rubs, or how far a cover is rubbed away.
 struct Coverage {
+    /// Rows are blended in whole blocks of this many bytes, so each is followed by one block of padding.
+    static constexpr int kBlock = 16;
+
     Coverage() = default;
-    Coverage(int width, int height) : width(width), height(height), values(std::size_t(width) * height) {}
+    Coverage(int width, int height) : width(width), height(height), values(std::size_t(width + kBlock) * height) {}
 
     /// The opacity of a picture, stretched to that size.
     static Coverage Of(const platform::Bitmap& picture, int width, int height);
 
-    std::uint8_t* Row(int y) { return values.data() + std::size_t(y) * width; }
-    const std::uint8_t* Row(int y) const { return values.data() + std::size_t(y) * width; }
+    std::uint8_t* Row(int y) { return values.data() + std::size_t(y) * (width + kBlock); }
+    const std::uint8_t* Row(int y) const { return values.data() + std::size_t(y) * (width + kBlock); }
 
     int width = 0;
     int height = 0;
