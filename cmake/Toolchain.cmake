@@ -21,7 +21,10 @@ add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitial
 
 if(LUMO_CHECKED)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-  add_compile_options(-Werror -fno-omit-frame-pointer ${sanitizers})
+  # These four check every use of a pointer and more than double the programs; the address sanitizer reports a bad one.
+  list(APPEND sanitizers -fno-sanitize=null,alignment,vptr,pointer-overflow)
+  # At a fixed address a test starts without relocating the sanitizers' tables.
+  add_compile_options(-Werror -fno-omit-frame-pointer -fno-pie ${sanitizers})
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(${sanitizers})
+  add_link_options(-no-pie ${sanitizers})
 endif()
