@@ -91,7 +91,7 @@ void MixerAudioDevice::Open() {
         m_state = State::Open;
         return;
     }
-    Log::Warning(fmt::format("There is no sound device ({}); the game runs without sound.", SDL_GetError()));
+    Log::Error(fmt::format("There is no sound device ({}); the game runs without sound.", SDL_GetError()));
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_state = State::Unavailable;
 }

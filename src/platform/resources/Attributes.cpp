@@ -121,11 +121,15 @@ void Attributes::EachChild(std::string_view tag, const std::function<void(const 
     }
 }
 
+void Attributes::Fail(std::string_view problem) const {
+    const std::string* node = m_element.Attribute("name");
+    throw std::runtime_error(
+        fmt::format("template {}: <{}{}>: {}", m_element.origin, m_element.tag, node ? " " + *node : "", problem));
+}
+
 void Attributes::Fail(std::string_view name, std::string_view problem) const {
     const std::string* value = m_element.Attribute(name);
-    const std::string* node = m_element.Attribute("name");
-    throw std::runtime_error(fmt::format("template {}: <{}{}>: {}=\"{}\" {}", m_element.origin, m_element.tag,
-                                         node ? " " + *node : "", name, value ? *value : "", problem));
+    Fail(fmt::format("{}=\"{}\" {}", name, value ? *value : "", problem));
 }
 
 void Attributes::RequireAllRead() const {

@@ -50,6 +50,7 @@ public:
     /// For a component that is described by elements inside its own.
     void EachChild(std::string_view tag, const std::function<void(const Attributes&)>& read) const;
 
+    [[noreturn]] void Fail(std::string_view problem) const;
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;
     void RequireAllRead() const;
 

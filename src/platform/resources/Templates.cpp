@@ -103,7 +103,7 @@ std::unique_ptr<Node> Templates::MakeNode(const Element& element) const {
 
 void Templates::AddComponent(Node& node, const std::string& type, const Attributes& attributes) const {
     const auto maker = m_makers.find(type);
-    if (maker == m_makers.end()) attributes.Fail("name", "is of no registered kind");
+    if (maker == m_makers.end()) attributes.Fail("no component " + type + " is registered");
     Component* component = node.Attach(maker->second());
     component->m_enabled = attributes.Flag("enabled", true);
     component->Configure(attributes);

@@ -83,7 +83,7 @@ Window::Video::Video() {
 }
 
 Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 Window::Window(const std::string& title)
