@@ -162,35 +162,57 @@ TEST_F(BoardJourney, AnUnreadableSaveGivesAFreshBoard) {
     EXPECT_LE(HighestPow(Game().GetBoard().GetGrid()), 2);
 }
 
-TEST_F(BoardJourney, TheFirstAndTheLastLevelCanBePassed) {
+TEST_F(BoardJourney, TheFirstAndTheLastLevelCanBePassedAndLeaveTheSavedBoardAlone) {
     LaunchWithoutRewards();
+    SetBoard(twosAtTheBottom);
     for (const int level : {1, 99}) {
         StartLevel(level);
         for (int frame = 0; frame < 2000 && !IsShown("PassView"); ++frame, Step()) Bot::Flick(bot.FindLink(25));
         EXPECT_GE(Game().MaxPow(), level / 2 + 6);
         TapWhenReady("PassView/Root/m_btn");
         EXPECT_EQ(GameArchive::Level(), level + 1);
+        WaitForBoard();
+        EXPECT_EQ(BoardPowers(), twosAtTheBottom);
     }
     EXPECT_EQ(Tracked("game_pass"), 2);
-    EXPECT_EQ(GameArchive::GameInfo(), "") << "a level is never saved";
 }
 
-TEST_F(BoardJourney, APassedLevelIsRewardedOnceAndLeadsToTheList) {
+TEST_F(BoardJourney, APassedLevelIsRewardedBeforeTheListOpens) {
     LaunchToBoard();
     StartLevel(1);
-    for (int frame = 0; frame < 2000 && !IsShown("SettleView"); ++frame, Step()) {
+    for (int frame = 0; frame < 2000 && Tracked("game_pass") == 0; ++frame, Step()) {
         if (IsShown("GunSettleView")) DeclineGunReward();
         Bot::Flick(bot.FindLink(25));
     }
+    Tap("m_entranceBtn");
+    EXPECT_FALSE(IsShown("LevelView"));
+    WaitFor("SettleView");
     EXPECT_EQ(Camera::Main()->OrthographicSize(), 9);
-    TapWhenReady("m_handleBtn");
-    TapWhenReady("m_backBtn");
-    EXPECT_EQ(Camera::Main()->OrthographicSize(), 8);
 
-    Link(bot.FindLink(2));
-    Wait(3);
-    EXPECT_EQ(Tracked("game_pass"), 1);
+    TapWhenReady("m_handleBtn");
+    WaitFor("LevelView");
+    EXPECT_EQ(Camera::Main()->OrthographicSize(), 8);
     EXPECT_EQ(GameArchive::Level(), 2);
+}
+
+TEST_F(BoardJourney, TheListLeadsBackToTheEndlessBoardFromEitherMode) {
+    LaunchToBoard();
+    SetBoard(twosAtTheBottom);
+    for (const GameMode mode : {GameMode::Level, GameMode::Endless}) {
+        for (const double stay : {0.5, 4.0}) {
+            SCOPED_TRACE(stay < 2 ? "during the ready-go" : "in play");
+            Game().GotoLevel(1, true, false, true, mode);
+            Wait(stay);
+            Tap("m_entranceBtn");
+            Wait(2);
+            Tap("m_backBtn");
+            WaitForBoard();
+            EXPECT_EQ(Game().Mode(), GameMode::Endless);
+            EXPECT_EQ(BoardPowers(), twosAtTheBottom);
+            EXPECT_TRUE(IsShown("Gun") && IsShown("GameView"));
+            EXPECT_FALSE(IsShown("TLGameView") || IsShown("m_ready"));
+        }
+    }
 }
 
 class FastPlayJourney : public BoardJourney {

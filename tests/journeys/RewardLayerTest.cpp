@@ -344,6 +344,22 @@ TEST_F(RewardJourney, AChestsGameIsMarkedAsSuchOnlyWhileItIsOpen) {
     EXPECT_FALSE(SDKArchive::ShowFromChest());
 }
 
+TEST_F(RewardJourney, AChestWhoseGameGrantsNoPlayStaysAndSoDoesTheGun) {
+    Configure("popConfig.popGlobal.rewardLimit", 0);
+    LaunchToBoard();
+    MakeLongLink();
+    for (const std::vector<int>& weights : {std::vector{0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}) {
+        SCOPED_TRACE(testing::PrintToString(weights));
+        SDKMgr::rewardConfig()->popConfig.popGlobal.rewardTypeProbability = weights;
+        TapWhenReady(kChest);
+        Wait(1);
+        ASSERT_TRUE(IsShown(kChest));
+        EXPECT_TRUE(IsShown("Gun"));
+        EXPECT_FALSE(SDKArchive::ShowFromChest());
+    }
+    EXPECT_EQ(Tracked("game_box_click"), 3);
+}
+
 TEST_F(RewardJourney, EachMilestoneOpensItsGameOnce) {
     Configure("functionOpenConfig", Json::Object({{"sign", 7}, {"wheel", 8}, {"scratcher", 8}, {"slot", 9}}));
     Configure("sdkConfig", Json::Object({{"levelBegin", 10}, {"levelInternal", 1}}));

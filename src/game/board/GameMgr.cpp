@@ -36,7 +36,7 @@ namespace {
 constexpr const char* kReadyGoSound = "Audio/ready_go";
 constexpr int kLevelChestLength = 12;
 constexpr float kLevelGunLength = 10;
-/// An Endless game has no score to reach, so its bar runs from milestone to milestone.
+/// An Endless game has no score to reach, so its display picks one for the bar.
 constexpr std::int64_t kNoTargetScore = 0;
 constexpr Vec2 kHandLeft{-0.14f, 0.53f};
 constexpr Vec2 kHandRight{1.24f, 0.53f};

@@ -14,7 +14,10 @@ using namespace platform;
 using namespace SDKWrapper;
 
 void LevelView::Show(const OnStatusChanged&) {
-    if (auto* view = RewardCanvas::Instance().AddView<LevelView>()) view->Layout();
+    RewardCanvas& canvas = RewardCanvas::Instance();
+    // A level may be passed behind an open list, which then shows the wrong level as the current one.
+    if (auto* stale = canvas.GetNode()->GetBelow<LevelView>()) stale->Remove();
+    if (auto* view = canvas.AddView<LevelView>()) view->Layout();
 }
 
 void LevelView::Layout() {
@@ -41,8 +44,12 @@ void LevelView::PlayLevel(int level) {
 
 void LevelView::GoBack() {
     Remove();
+    GameMgr& game = GameMgr::Instance();
+    if (game.Mode() == GameMode::Level) {
+        return game.GotoLevel(GameArchive::Level(), true, false, /*fromArchive=*/true, GameMode::Endless);
+    }
     GunMgr::Instance().Show();
-    GameMgr::Instance().GetGameView().GetNode()->SetActive(true);
+    game.GetGameView().GetNode()->SetActive(true);
 }
 
 }  // namespace Lumo

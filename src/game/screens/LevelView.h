@@ -18,6 +18,7 @@ private:
 
     void Layout();
     void PlayLevel(int level);
+    /// Always to the Endless game: a level is left for the saved board.
     void GoBack();
 };
 

@@ -13,7 +13,8 @@ void PassView::Awake() {
 void PassView::GoOn() {
     GetNode()->SetActive(false);
     GameArchive::SetLevel(GameArchive::Level() + 1);
-    GameMgr::Instance().GotoLevel(GameArchive::Level(), false, false, false, GameMode::Endless);
+    // A fresh board would replace the saved one at its first merge, without the player having been asked.
+    GameMgr::Instance().GotoLevel(GameArchive::Level(), false, false, /*fromArchive=*/true, GameMode::Endless);
 }
 
 }  // namespace Lumo

@@ -22,7 +22,10 @@ void TLMgr::Awake() {
 }
 
 void TLMgr::Start() {
-    Find<Button>("m_entranceBtn")->onClick.Add(this, &TLMgr::EnterLevelView);
+    Find<Button>("m_entranceBtn")->onClick.Add(this, [this] {
+        // Leaving the game now would cancel the reward that it is about to show.
+        if (GameMgr::Instance().Status() != GameStatus::Settle) EnterLevelView();
+    });
     Begin();
 }
 
