@@ -63,7 +63,8 @@ protected:
         for (const Node* row : Probe::Require("Viewport/Content").Children()) {
             const std::string picture = row->Find<Image>("Image/Button")->GetSprite()->Name();
             rows.push_back(row->Find<Text>("Image/TaskName")->GetText() + ' ' +
-                           row->Find<Text>("Image/TaskCount")->GetText() + ' ' + picture.substr(picture.rfind('/') + 1) +
+                           row->Find<Text>("Image/TaskCount")->GetText() + ' ' +
+                           picture.substr(picture.rfind('/') + 1) +
                            (row->Find<Button>("Image/Button")->IsInteractable() ? "" : "!"));
         }
         return rows;
@@ -212,8 +213,12 @@ TEST(MDGTaskTest, CountsByTheRulesOfItsKind) {
         int count;
     };
     const Case cases[] = {
-        {"ActiveDay", true, {2, 1}, 2},  {"ActiveDay", true, {2, 5}, 3}, {"ActiveDay", true, {2, -1, 0}, 1},
-        {"ActiveDay", false, {2}, 0},    {"Score", true, {2, 1}, 1},     {"Score", false, {12}, 3},
+        {"ActiveDay", true, {2, 1}, 2},
+        {"ActiveDay", true, {2, 5}, 3},
+        {"ActiveDay", true, {2, -1, 0}, 1},
+        {"ActiveDay", false, {2}, 0},
+        {"Score", true, {2, 1}, 1},
+        {"Score", false, {12}, 3},
         {"Video", true, {INT_MIN, INT_MIN}, INT_MIN},
     };
     for (const Case& row : cases) {
@@ -270,7 +275,8 @@ TEST_F(GiftTest, ProgressCountsFromTheClaimAndEachCompletionOnce) {
     EXPECT_THAT(Rows(), ElementsAre("S 0/1 GoGrey!", "L 1/1 Done!", "F 0/0 Done!", "first 2/2 Done!"));
     std::vector<std::string> tracked = events.Take();
     std::erase_if(tracked, [](const std::string& name) { return !name.starts_with("3day_"); });
-    EXPECT_THAT(tracked, ElementsAre("3day_QuestDailyLogin", "3day_NumActiveUser", "3day_JumpLuckySlot", "3day_LuckySlot"));
+    EXPECT_THAT(tracked,
+                ElementsAre("3day_QuestDailyLogin", "3day_NumActiveUser", "3day_JumpLuckySlot", "3day_LuckySlot"));
 
     Start();
     EXPECT_EQ(Stored().RealCash(), 0.75f);
