@@ -11,7 +11,7 @@
 #include "core/server/ServerNet.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
 #include "core/tracking/eventGameTrack.h"
-#include "frame/settings/TvCurrencyConfig.h"
+#include "frame/currency/Exchange.h"
 #include "platform/text/Numbers.h"
 
 namespace Torvane::SDK {
@@ -47,9 +47,7 @@ eCurrency CurrencyOf(const WithdrawLimitInfo& tier) {
 
 /// In the server's units, whereas a tier's total is converted for display.
 double PriceOf(const WithdrawLimitInfo& tier) {
-    if (!IsCash(tier)) return static_cast<double>(tier.cost);
-    const CurrencyLocalization* local = TvCurrencyConfig::LocalCurrency();
-    return local ? tier.total / Widen(local->exchangeRate) : tier.total;
+    return IsCash(tier) ? Exchange::ToAccount(tier.total, AssetType::kCash) : static_cast<double>(tier.cost);
 }
 
 /// The history is the one query that tells the balances and changes nothing.

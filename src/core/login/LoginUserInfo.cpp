@@ -2,8 +2,9 @@
 
 #include <map>
 
+#include "frame/currency/Balances.h"
+#include "frame/currency/Exchange.h"
 #include "frame/events/GameEventManager.h"
-#include "frame/settings/TvCurrencyConfig.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
 
@@ -109,9 +110,8 @@ std::string LoginUserInfo::SetAccount(eCurrency currency, std::string value) {
 
 double LoginUserInfo::GetAccount(eCurrency currency) {
     const double stored = GetStoredAccount(currency);
-    if (currency == eCurrency::GOLD || currency == eCurrency::LUCKY_SLOT) return stored;
-    const CurrencyLocalization* local = TvCurrencyConfig::LocalCurrency();
-    return local ? local->Convert(stored) : stored;
+    const bool isCash = currency != eCurrency::GOLD && currency != eCurrency::LUCKY_SLOT;
+    return isCash ? Exchange::ToDisplay(stored, AssetType::kCash) : stored;
 }
 
 double LoginUserInfo::GetStoredAccount(eCurrency currency) {

@@ -187,9 +187,9 @@ bool SDKLogin::KeepConversionData(const std::string& json) {
 }
 
 void SDKLogin::DoInit(const std::string&, Callback act) {
-    const SDKConfigSetting& config = SDKConfigSetting::Required();
-    Log("初始化SDK: ServerUrl=" + config.serverUrl);
-    if (config.appKey.empty() || config.appSecret.empty()) {
+    const SDKConfigSetting* config = SDKConfigSetting::Instance();
+    Log("初始化SDK: ServerUrl=" + (config ? config->serverUrl : ""));
+    if (!config || config->appKey.empty() || config->appSecret.empty()) {
         platform::Call(act, Failure(LoginBackData::kNotConfigured));
         Log("配置缺失,请仔细检查配置");
         return;

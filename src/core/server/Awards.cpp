@@ -1,17 +1,15 @@
 #include "core/server/Awards.h"
 
 #include "core/login/LoginUserInfo.h"
-#include "frame/settings/TvCurrencyConfig.h"
+#include "frame/currency/Exchange.h"
 #include "platform/text/Numbers.h"
 
 namespace Torvane::SDK {
 
 void LocalizeCash(Balances& award) {
-    const CurrencyLocalization* local = TvCurrencyConfig::LocalCurrency();
-    if (!local || award.zichanleixing != AssetType::kCash) return;
-    if (const std::optional<float> amount = platform::ParseFloat(award.total)) {
-        award.total = platform::NumberText(*amount * local->exchangeRate);
-    }
+    const std::optional<double> amount = platform::ParseDouble(award.total);
+    if (!amount || Exchange::Rate(award.zichanleixing) == 1) return;
+    award.total = platform::NumberText(Exchange::ToDisplay(*amount, award.zichanleixing));
 }
 
 void LocalizeFirst(std::optional<std::vector<Balances>>& rewards) {

@@ -4,6 +4,7 @@
 #include "core/server/ServerNet.h"
 #include "core/server/SocialRecords.h"
 #include "core/server/StatRecords.h"
+#include "frame/currency/Exchange.h"
 #include "frame/settings/TvCurrencyConfig.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/Prefs.h"
@@ -75,7 +76,7 @@ WithdrawTiers ServerNet::SortPayment(const WithdrawTiers& oriList) {
     // Only now, since tiers are told apart by the server's amounts.
     if (const CurrencyLocalization* local = TvCurrencyConfig::LocalCurrency()) {
         for (WithdrawLimitInfo& tier : merged) {
-            tier.total = local->Convert(tier.total);
+            tier.total = Exchange::ToDisplay(tier.total, AssetType::kCash);
             tier.symbol = local->symbol;
         }
     }

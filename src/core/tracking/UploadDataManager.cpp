@@ -56,6 +56,11 @@ BISaveData EventRecord(const std::string& eventName, const std::optional<EventMa
 }
 
 /// An event may have been queued before the device's ids were known.
+bool HasOldIds(const BISaveData& record) {
+    const auto& event = record.userEvent;
+    return event && (event->google_id != PhoneInfoWrapper::gaid() || event->bat_id != PhoneInfoWrapper::batid());
+}
+
 Record WithCurrentIds(const BISaveData& record) {
     auto event = std::make_shared<ODS_User_Event>(*record.userEvent);
     event->google_id = PhoneInfoWrapper::gaid();
@@ -70,7 +75,7 @@ std::vector<std::string> RowsOf(UploadQueue& queue, const Records& batch) {
     std::vector<std::string> rows;
     for (Record record : batch) {
         if (!record->CanBeSent(now)) continue;
-        if (record->userEvent) {
+        if (HasOldIds(*record)) {
             record = WithCurrentIds(*record);
             queue.Replace(record);
         }
@@ -89,7 +94,8 @@ void SendBatch(UploadQueue& queue, Records batch, const Table& table) {
     table.send(body, [&queue, &table, batch = std::move(batch), body](int code) {
         if (code == 0) {
             queue.DeleteData(batch);
-            TvDebug::Log(table.successLog + platform::ToJson(body).Dump(), ColorType::Statistics);
+            if (TvDebug::EnableLog())
+                TvDebug::Log(table.successLog + platform::ToJson(body).Dump(), ColorType::Statistics);
             return;
         }
         if (table.failureLog) TvDebug::Log(table.failureLog, ColorType::Statistics);

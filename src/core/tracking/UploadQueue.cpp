@@ -1,6 +1,7 @@
 #include "core/tracking/UploadQueue.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/tracking/UploadRecords.h"
 #include "frame/net/EncryUtil.h"
@@ -53,9 +54,9 @@ UploadQueue::Records UploadQueue::getData(std::size_t limit) const {
 }
 
 void UploadQueue::DeleteData(const Records& records) {
-    for (const Record& record : records) {
-        if (const auto queued = Find(record->id); queued != m_records.end()) m_records.erase(queued);
-    }
+    std::unordered_set<std::string_view> ids;
+    for (const Record& record : records) ids.insert(record->id);
+    std::erase_if(m_records, [&ids](const Record& queued) { return ids.contains(queued->id); });
     saveData();
 }
 

@@ -1,7 +1,5 @@
 #include "core/tracking/UploadRecords.h"
 
-#include <algorithm>
-
 #include "core/device/PhoneInfoWrapper.h"
 #include "core/tracking/eventGameTrack.h"
 #include "frame/settings/SDKConfigSetting.h"
@@ -52,12 +50,29 @@ std::string InstalledApps() {
         .Dump();
 }
 
-/// The separators become blanks, so that no text can shift the columns or begin a record.
-std::string Column(const Json& field) {
-    std::string text = field.Text();
-    std::ranges::replace(text, '\x01', ' ');
-    std::ranges::replace(text, '\x02', ' ');
-    return text.empty() ? "null" : text;
+/// Takes a record's list of fields and needs only their values, which is several times faster than making its JSON.
+struct RowWriter {
+    void Add(std::string_view /*names*/, std::initializer_list<platform::FieldRef> fields) {
+        for (const platform::FieldRef& field : fields) AddColumn(field.write(field.address).Text());
+    }
+
+    /// The separators become blanks, so that no text can shift the columns or begin a record.
+    void AddColumn(std::string text) {
+        for (char& c : text) {
+            if (c == '\x01' || c == '\x02') c = ' ';
+        }
+        if (!row.empty()) row += '\x01';
+        row += text.empty() ? std::string_view("null") : text;
+    }
+
+    std::string row;
+};
+
+template <class Payload>
+std::string RowOf(Payload payload) {
+    RowWriter writer;
+    payload.ListFields(writer);
+    return std::move(writer.row);
 }
 
 }  // namespace
@@ -68,10 +83,7 @@ bool BISaveData::CanBeSent(DateTime now) const {
 }
 
 std::string BISaveData::Row() const {
-    const Json payload = userInfo ? platform::ToJson(userInfo) : platform::ToJson(userEvent);
-    std::vector<std::string> columns;
-    for (const Json::Member& field : payload.Members()) columns.push_back(Column(field.second));
-    return platform::Join(columns, "\x01");
+    return userInfo ? RowOf(*userInfo) : RowOf(*userEvent);
 }
 
 ODS_User_Event packUserEvent(const std::string& eventName, const std::optional<EventMap>& dic) {

@@ -8,7 +8,7 @@ class Exchange {
 public:
     /// 1 for what is not converted.
     static double Rate(int assetType);
-    static double ToDisplay(double amount, int assetType) { return amount * Rate(assetType); }
+    static double ToDisplay(double amount, int assetType);
     static double ToAccount(double amount, int assetType) { return amount / Rate(assetType); }
 };
 

@@ -62,7 +62,7 @@ class HttpProcess::Exchange : public std::enable_shared_from_this<Exchange> {
 public:
     using AnswerSteps = void (*)(Exchange&);
 
-    explicit Exchange(Call call) : m_call(std::move(call)) {
+    explicit Exchange(Call call) : m_call(std::move(call)), m_requestText(SDKMiniJson::Serialize(m_call.req)) {
         Secrets::Remember(m_call.req[Secrets::kPayoutAccountField].Text());
     }
 
@@ -70,7 +70,7 @@ public:
     bool ShowsOverlay() const { return m_call.showloading; }
 
     std::string RequestLine(std::string_view verb) const {
-        return platform::Format("请求{0}数据:funtion-{1} content:{2}", verb, Address(), Secrets::Hide(RequestText()));
+        return platform::Format("请求{0}数据:funtion-{1} content:{2}", verb, Address(), Secrets::Hide(m_requestText));
     }
 
     void ShowOverlay() const {
@@ -111,7 +111,7 @@ public:
     void ReportTiming() const {
         if (!m_request) return;
         platform::Guard(
-            [&] { SaveTvNetWorkAssets(*m_request, m_answer.envelope, m_startTime, RequestText(), m_text); });
+            [&] { SaveTvNetWorkAssets(*m_request, m_answer.envelope, m_startTime, m_requestText, m_text); });
     }
 
     void LogAndDeliver() {
@@ -122,9 +122,8 @@ public:
     }
 
 private:
-    std::string RequestText() const { return SDKMiniJson::Serialize(m_call.req); }
-
     Call m_call;
+    std::string m_requestText;
     HttpSDKRequestPtr m_request;
     double m_startTime = 0;
     std::string m_text;

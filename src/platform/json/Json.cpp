@@ -1,7 +1,5 @@
 #include "platform/json/Json.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,22 +18,36 @@ const Json& Null() {
     return null;
 }
 
+bool IsPlainAscii(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= ' ' && byte < 0x80 && c != '"' && c != '\\';
+}
+
+void AppendEscaped(std::string& out, char32_t character) {
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    switch (character) {
+        case '"': out += "\\\""; return;
+        case '\\': out += "\\\\"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        default: break;
+    }
+    if (character >= ' ') return AppendUtf8(out, character);
+    out += "\\u00";
+    out += kHexDigits[character >> 4];
+    out += kHexDigits[character & 15];
+}
+
+// Plain characters are copied in runs: an analytics batch is one text of tens of kilobytes, written within a frame.
 void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
     while (!text.empty()) {
-        switch (const char32_t character = PopCodePoint(text)) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (character < ' ') {
-                    out += fmt::format("\\u{:04x}", static_cast<int>(character));
-                } else {
-                    AppendUtf8(out, character);
-                }
-        }
+        std::size_t plain = 0;
+        while (plain < text.size() && IsPlainAscii(text[plain])) ++plain;
+        out += text.substr(0, plain);
+        text.remove_prefix(plain);
+        if (!text.empty()) AppendEscaped(out, PopCodePoint(text));
     }
     out += '"';
 }

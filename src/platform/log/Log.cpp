@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/log/ConsoleText.h"
+
 namespace platform {
 namespace {
 
@@ -13,7 +15,8 @@ struct Output {
     Output() { console.set_pattern("%T.%e %^%-7l%$ %v"); }
 
     std::recursive_mutex mutex;
-    spdlog::logger console{"lumo", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
+    std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    spdlog::logger console{"lumo", sink};
     std::vector<LogListener*> listeners;
     bool errorsOnly = false;
     bool notifying = false;
@@ -42,7 +45,8 @@ void Log::Write(LogLevel level, std::string_view line) {
         return listener->m_console == LogListener::Console::Silence;
     });
     if (!silenced && (level == LogLevel::Error || !output.errorsOnly)) {
-        output.console.log(ConsoleLevel(level), spdlog::string_view_t(line.data(), line.size()));
+        const std::string text = ConsoleText(line, output.sink->should_color());
+        output.console.log(ConsoleLevel(level), spdlog::string_view_t(text));
     }
 
     if (output.notifying) return;

@@ -14,6 +14,14 @@ constexpr int kDeepestUse = 16;
 
 using Values = std::map<std::string, std::string>;
 
+bool IsUse(pugi::xml_node xml) {
+    return xml.name() == std::string_view("use");
+}
+
+void NameAfterTemplate(Element& copy, const std::string& path) {
+    if (!copy.IsComponent() && !copy.Attribute("name")) copy.SetAttribute("name", path.substr(path.rfind('/') + 1));
+}
+
 /// Expands one template file.
 class Reader {
 public:
@@ -44,10 +52,17 @@ public:
 
 private:
     Element Expand(pugi::xml_node xml) {
-        Element element = xml.name() == std::string_view("use") ? Use(xml) : Plain(xml);
+        Element element = IsUse(xml) ? Use(xml) : Plain(xml);
         element.origin = m_path;
         AddChildren(xml, element);
         return element;
+    }
+
+    /// A `<use>` at the root is not named here: it takes the name of the file that it stands in.
+    Element ExpandPart(pugi::xml_node xml) {
+        Element part = Expand(xml);
+        if (IsUse(xml)) NameAfterTemplate(part, Fill(xml.attribute("template").value()));
+        return part;
     }
 
     Element Plain(pugi::xml_node xml) const {
@@ -76,7 +91,7 @@ private:
             } else if (tag == "edit") {
                 Edit(child, parent);
             } else if (tag != "param") {
-                parent.children.push_back(Expand(child));
+                parent.children.push_back(ExpandPart(child));
             }
         }
     }
@@ -143,7 +158,9 @@ private:
 }  // namespace
 
 std::optional<Element> ReadTemplate(const std::string& path, const TemplateSource& source) {
-    return Reader(path, source, 0).Read({});
+    std::optional<Element> element = Reader(path, source, 0).Read({});
+    if (element) NameAfterTemplate(*element, path);
+    return element;
 }
 
 }  // namespace platform

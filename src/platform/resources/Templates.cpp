@@ -52,7 +52,6 @@ const Template* Templates::Load(const std::string& path) {
         const auto defined = m_defined.find(wanted);
         return defined != m_defined.end() ? defined->second : TheResources().ReadText("templates", wanted, ".xml");
     });
-    if (element && !element->Attribute("name")) element->SetAttribute("name", path.substr(path.rfind('/') + 1));
     return (m_loaded[path] = element ? std::make_unique<Element>(std::move(*element)) : nullptr).get();
 }
 

@@ -40,7 +40,7 @@ bool SystemAddressOpener::OpenWebAddress(const std::string& address) {
     posix_spawn_file_actions_destroy(&actions);
 
     if (error != 0) {
-        Log::Warning(fmt::format("Cannot start {} to open an address: {}", m_program, std::strerror(error)));
+        Log::Error(fmt::format("Cannot start {} to open an address: {}", m_program, std::strerror(error)));
         return false;
     }
     m_children.push_back(child);

@@ -117,10 +117,12 @@ private:
         Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         Set(CURLOPT_FOLLOWLOCATION, m_request.headers.empty() ? 1L : 0L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
-        if (caFile.empty()) return;
-
-        Set(CURLOPT_CAINFO, caFile.c_str());
-        Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        if (!caFile.empty()) Set(CURLOPT_CAINFO, caFile.c_str());
+        // With a folder of certificates beside the file, the library would read that whole file anew, within a frame,
+        // for every connection.
+        if (!caFile.empty() || curl_version_info(CURLVERSION_NOW)->cainfo) {
+            Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        }
     }
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {

@@ -39,11 +39,21 @@ TEST_F(TemplatesTest, ReusesAPieceWithParametersEditsAndRepeats) {
           <use template="Test/Row" cells="3" size="50"><edit path="cell2" size="7"/><node name="extra"/></use>
         </node>)");
 
-    const Node* row = root->Child(0)->Copy();
+    const Node* row = root->Find("Row")->Copy();
     EXPECT_EQ(row->Size().x, 50);
     EXPECT_EQ(row->ChildCount(), 4);
     EXPECT_EQ(row->Find("cell2")->Size().x, 7);
     EXPECT_EQ(row->Find("cell3")->Size().x, 3);
+}
+
+TEST_F(TemplatesTest, ACopyWithoutANameTakesThatOfTheOutermostTemplate) {
+    TheTemplates().Define("Test/Plain", "<node/>");
+    TheTemplates().Define("Test/Fancy", R"(<use template="Test/Plain"/>)");
+    const Node* root = Build(R"(<node><use template="Test/Fancy"/><use name="own" template="Test/Fancy"/></node>)");
+
+    EXPECT_EQ(root->Child(0)->Name(), "Fancy");
+    EXPECT_EQ(root->Child(1)->Name(), "own");
+    EXPECT_EQ(TheTemplates().Instantiate("Test/Fancy")->Name(), "Fancy");
 }
 
 class Needy : public Component {

@@ -5,9 +5,9 @@
 #include "core/ads/AdAdapter.h"
 #include "core/server/ServerNet.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
+#include "frame/currency/Exchange.h"
 #include "frame/events/GameEventManager.h"
 #include "frame/log/TvDebug.h"
-#include "frame/settings/TvCurrencyConfig.h"
 #include "frame/view/Global.h"
 #include "frame/view/VPath.h"
 #include "game/adapter/SDKAdapter.h"
@@ -59,9 +59,7 @@ void ReportFailedClaim(int day, const std::string& reason) {
 
 /// A reward of an end call is converted for display; the account is not.
 float InServerUnits(const Balances& reward) {
-    const float shown = ParseFloat(reward.total).value_or(0);
-    const CurrencyLocalization* local = TvCurrencyConfig::LocalCurrency();
-    return local && reward.zichanleixing == AssetType::kCash ? shown / local->exchangeRate : shown;
+    return static_cast<float>(Exchange::ToAccount(ParseDouble(reward.total).value_or(0), reward.zichanleixing));
 }
 
 /// The block as it is once its first reward has been credited a second time.
