@@ -2,6 +2,9 @@
 
 #include "cashout/balance/TvBalanceView.h"
 #include "cashout/invite/InviteUserItem.h"
+#include "cashout/pieces/DBActivity.h"
+#include "cashout/pieces/TvFragmentBubbleView.h"
+#include "cashout/pieces/WinBigPrizesView.h"
 #include "cashout/tasks/gift/TvMDGView.h"
 #include "cashout/tasks/novice/TvNWDView.h"
 #include "cashout/withdraw/BalancePanel.h"
@@ -106,6 +109,10 @@ void RegisterComponents(platform::Templates& templates) {
     Register<PaymentTypeItem, WithdrawInnerView, WithdrawItem, WithdrawRequestView>(templates);
     Register<InviteTaskItem, InviteUserItem>(templates);
     Register<TvMDGView, TvNWDView>(templates);
+    // The puzzle pieces.
+    Register<DBActivity, IconView, WinBigPrizesView, AccountItemView, DetailView, GetPrizeItemView>(templates);
+    Register<BubbleItem, BubbleItemView, LuckySpinItem, LuckySpinItemView, MyPrizeItem, MyPrizeItemView>(templates);
+    Register<StayView, TvFragmentBubbleView, TvBubbleItem, BubbleAccountItemView>(templates);
     // The game's screens.
     Register<SDKWrapper::RewardCanvas, SDKWrapper::UListView, SDKWrapper::ViewTransition>(templates);
     Register<Lumo::AppMgr, Lumo::LoadingView, Lumo::ContinueView, Lumo::SettingView, Lumo::ToggleButton>(templates);

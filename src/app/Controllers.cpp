@@ -1,4 +1,6 @@
 #include "cashout/invite/GameInviteController.h"
+#include "cashout/pieces/TvFragmentBubbleController.h"
+#include "cashout/pieces/TvFragmentController.h"
 #include "cashout/tasks/gift/MDGController.h"
 #include "cashout/tasks/novice/NWDController.h"
 #include "cashout/withdraw/TvWithdrawController.h"
@@ -46,6 +48,8 @@ void TorvaneSDK::InitController() {
     Global::RegistController<GameInviteController>();
     Global::RegistController<TvWithdrawController>();
     Global::RegistController<TvWithdrawRequestController>();
+    Global::RegistController<TvFragmentController>();
+    Global::RegistController<TvFragmentBubbleController>();
 
     Global::RegistController<RuleController>();
     Global::RegistController<NWDController>();

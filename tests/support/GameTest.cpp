@@ -22,6 +22,7 @@ GameTest::GameTest(Rewards rewards) {
     SetSetting("SDKConfigSetting", "appReview", false);
     SetSetting("SDKConfigSetting", "novice", false);
     SetSetting("SDKConfigSetting", "threeDay", false);
+    SetSetting("SDKConfigSetting", "fragment", false);
     Server().SetConfigValue("RewardConfig.showFreeBubble", false);
     Server().SetConfigValue("RewardConfig.popConfig.popGlobal.popProbability", 0);
     Server().SetConfigValue("RewardConfig.countForShot", Json::Array({kNever}));

@@ -66,6 +66,7 @@ Openers AllOpeners() {
     open["SignIn"] = [](const Opening& o) { TvSDK::SignIn::Show(o.Delegate()); };
     open["Slot"] = [](const Opening& o) { TvSDK::Slot::Show(o.Delegate()); };
     open["Turntable"] = [](const Opening& o) { TvSDK::Turntable::Show(o.Delegate()); };
+    open["Fragment"] = [](const Opening& o) { TvSDK::Fragment::Show(o.Delegate()); };
     open["InviteTask"] = [](const Opening& o) { TvSDK::InviteTask::Show(o.Delegate()); };
     open["Withdraw"] = OpenWithdraw;
     open["MDG"] = [](const Opening& o) { TvSDK::MDG::show(o.Delegate()); };

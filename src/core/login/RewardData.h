@@ -7,8 +7,11 @@
 // What the reward games hand to their views. None of it goes to the server.
 namespace Torvane::SDK {
 
+/// Marks what a widget can be filled with.
+struct IData {};
+
 /// One award of a reward popup.
-struct AccountData {
+struct AccountData : IData {
     std::string id;
     std::string proid;
     platform::SpritePtr img;

@@ -20,7 +20,7 @@ Features::Features() {
     show[Entrance::SignIn] = &TvSDK::SignIn::Show;
     hasSignInToday = &TvSDK::SignIn::HasSignInToday;
 
-    show[Entrance::Fragment] = nullptr;
+    show[Entrance::Fragment] = &TvSDK::Fragment::Show;
 
     beginFloatGame = nullptr;
 }

@@ -14,6 +14,7 @@ void AddWalletRoutes(Catalog& catalog);
 void AddChestGames(Catalog& catalog);
 void AddLevelGifts(Catalog& catalog);
 void AddMilestoneGames(Catalog& catalog);
+void AddPiecesGame(Catalog& catalog);
 void AddRewardConfig(Catalog& catalog);
 void AddScratchGame(Catalog& catalog);
 void AddSpinGames(Catalog& catalog);
@@ -31,6 +32,7 @@ void AddOffers(Catalog& catalog) {
     AddChestGames(catalog);
     AddLevelGifts(catalog);
     AddMilestoneGames(catalog);
+    AddPiecesGame(catalog);
     AddRewardConfig(catalog);
     AddScratchGame(catalog);
     AddSpinGames(catalog);
