@@ -18,6 +18,7 @@
 #include "rewardgames/chest/entrances/PopGameController.h"
 #include "rewardgames/chest/settle/BoxSettleController.h"
 #include "rewardgames/spin/achievement/GameAchievementsController.h"
+#include "rewardgames/spin/lucky/TvRaffleController.h"
 #include "rewardgames/spin/rating/CommentController.h"
 #include "rewardgames/spin/scratch/ScratchGameController.h"
 #include "rewardgames/spin/signin/GameSignInController.h"
@@ -50,6 +51,7 @@ void TorvaneSDK::InitController() {
     Global::RegistController<TvWithdrawRequestController>();
     Global::RegistController<TvFragmentController>();
     Global::RegistController<TvFragmentBubbleController>();
+    Global::RegistController<TvRaffleController>();
 
     Global::RegistController<RuleController>();
     Global::RegistController<NWDController>();

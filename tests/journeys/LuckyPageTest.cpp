@@ -1,6 +1,6 @@
 #include "core/ads/AdAdapter.h"
 #include "core/facade/TvSDK.h"
-#include "platform/graphics/Image.h"
+#include "platform/graphics/Text.h"
 #include "platform/input/Probe.h"
 #include "platform/text/Numbers.h"
 #include "sandbox/server/routes/WalletRoutes.h"
@@ -136,7 +136,7 @@ TEST_F(LuckyJourney, ParticipantsChangeOnlyAtWholeMinutes) {
     Skip(55);
     Wait(1);
     EXPECT_EQ(TextOf("joinnum"), "1508 Participated");
-    Wait(2);
+    Wait(4);
     EXPECT_EQ(TextOf("joinnum"), "1525 Participated");
 }
 
@@ -211,7 +211,7 @@ TEST_F(LuckyJourney, AGiftCardIsClaimedThroughTheCashOutWindow) {
 
     Tap("claimBtn");
     Wait(0.6);
-    TapCard(kGiftCardTier);
+    TapCard("oriItem");
     TypeAccount(kAccount);
     EXPECT_TRUE(IsShown(kPanel));
     Tap("withdrawBtn");

@@ -62,6 +62,7 @@ Openers AllOpeners() {
     open["Pass"] = [](const Opening& o) { TvSDK::Pass::Show(o.Word(0, Translate("Level passed")), o.Delegate()); };
     open["PopGame"] = [](const Opening& o) { TvSDK::PopGame::Show(o.Delegate()); };
     open["Achievement"] = [](const Opening& o) { TvSDK::Achievement::Show(o.Integer(0, 0) != 0, {}, o.Delegate()); };
+    open["Raffle"] = [](const Opening& o) { TvSDK::Raffle::Show(o.Delegate()); };
     open["Scratch"] = [](const Opening& o) { TvSDK::Scratch::Show(o.Delegate()); };
     open["SignIn"] = [](const Opening& o) { TvSDK::SignIn::Show(o.Delegate()); };
     open["Slot"] = [](const Opening& o) { TvSDK::Slot::Show(o.Delegate()); };

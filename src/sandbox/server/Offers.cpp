@@ -13,6 +13,7 @@ void AddWalletRoutes(Catalog& catalog);
 
 void AddChestGames(Catalog& catalog);
 void AddLevelGifts(Catalog& catalog);
+void AddLuckyGames(Catalog& catalog);
 void AddMilestoneGames(Catalog& catalog);
 void AddPiecesGame(Catalog& catalog);
 void AddRewardConfig(Catalog& catalog);
@@ -31,6 +32,7 @@ void AddOffers(Catalog& catalog) {
 
     AddChestGames(catalog);
     AddLevelGifts(catalog);
+    AddLuckyGames(catalog);
     AddMilestoneGames(catalog);
     AddPiecesGame(catalog);
     AddRewardConfig(catalog);

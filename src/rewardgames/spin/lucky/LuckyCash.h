@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace Torvane::SDK {
 
 /// The lucky page's money. The balance is shown in the local currency, so its prices are too.

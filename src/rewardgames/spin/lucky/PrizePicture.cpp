@@ -1,6 +1,5 @@
 #include "rewardgames/spin/lucky/PrizePicture.h"
 
-
 #include "platform/graphics/Image.h"
 
 namespace Torvane::SDK {

@@ -1,8 +1,7 @@
 #pragma once
 
-
-#include "platform/graphics/Text.h"
 #include "platform/base/Signal.h"
+#include "platform/graphics/Text.h"
 #include "platform/text/DateTime.h"
 #include "rewardgames/spin/lucky/RaffleRecords.h"
 

@@ -1,6 +1,5 @@
 #include "rewardgames/spin/lucky/RaffleBetWidget.h"
 
-
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
 #include "rewardgames/spin/lucky/RaffleBetItem.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/datasource/IDataSource.h"
 #include "frame/delegate/ViewDelegare.h"
 #include "frame/view/BaseWidget.h"

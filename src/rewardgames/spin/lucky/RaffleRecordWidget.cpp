@@ -1,6 +1,5 @@
 #include "rewardgames/spin/lucky/RaffleRecordWidget.h"
 
-
 #include "core/tracking/AppsFlyerEventTracker.h"
 #include "core/tracking/eventGameTrack.h"
 #include "platform/graphics/Text.h"

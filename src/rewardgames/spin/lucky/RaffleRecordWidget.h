@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "frame/view/BaseWidget.h"
 #include "rewardgames/spin/lucky/RaffleRecords.h"
 

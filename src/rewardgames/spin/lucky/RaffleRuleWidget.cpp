@@ -1,6 +1,5 @@
 #include "rewardgames/spin/lucky/RaffleRuleWidget.h"
 
-
 #include "core/device/PhoneInfoWrapper.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
 #include "core/tracking/eventGameTrack.h"

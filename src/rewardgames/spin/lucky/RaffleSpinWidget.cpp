@@ -89,8 +89,8 @@ void RaffleSpinWidget::FillRing() {
 }
 
 void RaffleSpinWidget::ShowCost() {
-    Find<Text>("spinbtn/num")->SetText(
-        Format(Translate("lucky.spinCost"), LuckyCash::Price(mData.cost), LuckyCash::Symbol()));
+    Find<Text>("spinbtn/num")
+        ->SetText(Format(Translate("lucky.spinCost"), LuckyCash::Price(mData.cost), LuckyCash::Symbol()));
 }
 
 void RaffleSpinWidget::OnSpinBtn_Click() {

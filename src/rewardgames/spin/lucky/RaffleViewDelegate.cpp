@@ -1,6 +1,5 @@
 #include "rewardgames/spin/lucky/RaffleViewDelegate.h"
 
-
 #include "core/tracking/AppsFlyerEventTracker.h"
 #include "core/tracking/eventGameTrack.h"
 

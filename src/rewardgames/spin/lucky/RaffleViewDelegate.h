@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "frame/delegate/ViewDelegare.h"
 
 namespace Torvane::SDK {

@@ -1,6 +1,5 @@
 #include "rewardgames/spin/lucky/RowList.h"
 
-
 #include "frame/assets/Assets.h"
 #include "platform/scene/Node.h"
 

@@ -34,7 +34,9 @@ std::optional<int> PrizeAmountOf(const Balances& reward) {
 
 void SpinSettleWidget::Awake() {
     Find<Button>("bg/closeBtn")->onClick.Add(this, &SpinSettleWidget::OnCloseBtn_Click);
-    Find<Button>("bg/claimBtn")->onClick.Add(this, [this] { OffersDouble() ? OnDoubleBtn_Click() : OnClaimBtn_Click(); });
+    Find<Button>("bg/claimBtn")->onClick.Add(this, [this] {
+        OffersDouble() ? OnDoubleBtn_Click() : OnClaimBtn_Click();
+    });
 
     Node* ray = Find("bg/ray");
     const auto turn = [ray](double degrees) { ray->SetAngle(static_cast<float>(std::floor(degrees))); };
@@ -59,9 +61,8 @@ void SpinSettleWidget::Present() {
     Find<Text>("bg/claimBtn/claimText")->SetText(claim);
     Find("bg/claimBtn/video")->SetActive(OffersDouble());
     Find<Text>("bg/amount")->SetText(mData.AmountText());
-    Find("bg/icon")->GetOrAdd<PrizePicture>()->Load(mData.icon, [](Node& picture) {
-        picture.SetSize(picture.Size() * (kPictureWidth / picture.Size().x));
-    });
+    Find("bg/icon")->GetOrAdd<PrizePicture>()->Load(
+        mData.icon, [](Node& picture) { picture.SetSize(picture.Size() * (kPictureWidth / picture.Size().x)); });
 
     // Without waiting for the picture: the ring is idle again, and another spin would forfeit this prize's double.
     if (!GetNode()->IsActive()) {

@@ -4,8 +4,8 @@
 
 #include "core/login/Vocabulary.h"
 #include "frame/view/BaseController.h"
-#include "rewardgames/spin/lucky/TvRaffleView.h"
 #include "rewardgames/spin/lucky/RaffleRecords.h"
+#include "rewardgames/spin/lucky/TvRaffleView.h"
 
 namespace Torvane::SDK {
 

@@ -1,6 +1,5 @@
 #include "rewardgames/spin/lucky/TvRaffleView.h"
 
-
 #include "core/ads/AdAdapter.h"
 #include "core/facade/TvSDK.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
