@@ -12,10 +12,14 @@
 #include "frame/popups/RuleController.h"
 #include "frame/view/Global.h"
 #include "rewardgames/chest/box/BoxGameController.h"
+#include "rewardgames/chest/card/CardGameController.h"
 #include "rewardgames/chest/entrances/BubbleGameController.h"
 #include "rewardgames/chest/entrances/FloatGameController.h"
 #include "rewardgames/chest/entrances/PassGameController.h"
 #include "rewardgames/chest/entrances/PopGameController.h"
+#include "rewardgames/chest/multiple/MultipleGameController.h"
+#include "rewardgames/chest/offline/OfflineGameController.h"
+#include "rewardgames/chest/pick/PickOneGameController.h"
 #include "rewardgames/chest/settle/BoxSettleController.h"
 #include "rewardgames/spin/achievement/GameAchievementsController.h"
 #include "rewardgames/spin/lucky/TvRaffleController.h"
@@ -29,6 +33,7 @@ namespace Torvane::SDK {
 
 // The order matters: it is the one in which the controllers hear of the sign-in and send their first requests.
 void TorvaneSDK::InitController() {
+    Global::RegistController<MultipleGameController>();
     Global::RegistController<FloatGameController>();
     Global::RegistController<BoxSettleController>();
     Global::RegistController<PopGameController>();
@@ -45,6 +50,10 @@ void TorvaneSDK::InitController() {
     Global::RegistController<GameLoadingController>();
     Global::RegistController<GameAchievementsController>();
     Global::RegistController<GameToastController>();
+
+    Global::RegistController<PickOneGameController>();
+    Global::RegistController<CardGameController>();
+    Global::RegistController<OfflineGameController>();
 
     Global::RegistController<GameInviteController>();
     Global::RegistController<TvWithdrawController>();

@@ -20,6 +20,7 @@ void ResumeSavedBoard() {
 GameTest::GameTest(Rewards rewards) {
     if (rewards == Rewards::AsShipped) return;
     SetSetting("SDKConfigSetting", "appReview", false);
+    SetSetting("SDKConfigSetting", "offlineGame", false);
     SetSetting("SDKConfigSetting", "novice", false);
     SetSetting("SDKConfigSetting", "threeDay", false);
     SetSetting("SDKConfigSetting", "fragment", false);

@@ -59,6 +59,7 @@ Openers AllOpeners() {
         TvSDK::BubbleGame::Show({o.Number(0, 0), o.Number(1, 0)}, o.Delegate());
     };
     open["FloatGame"] = [](const Opening& o) { TvSDK::FloatGame::Show(o.Delegate()); };
+    open["Multiple"] = [](const Opening& o) { TvSDK::Multiple::Show(o.Word(0, "multiple"), o.Delegate()); };
     open["Pass"] = [](const Opening& o) { TvSDK::Pass::Show(o.Word(0, Translate("Level passed")), o.Delegate()); };
     open["PopGame"] = [](const Opening& o) { TvSDK::PopGame::Show(o.Delegate()); };
     open["Achievement"] = [](const Opening& o) { TvSDK::Achievement::Show(o.Integer(0, 0) != 0, {}, o.Delegate()); };

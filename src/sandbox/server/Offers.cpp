@@ -12,6 +12,7 @@ void AddStatisticsRoutes(Catalog& catalog);
 void AddWalletRoutes(Catalog& catalog);
 
 void AddChestGames(Catalog& catalog);
+void AddDispatcherGame(Catalog& catalog);
 void AddLevelGifts(Catalog& catalog);
 void AddLuckyGames(Catalog& catalog);
 void AddMilestoneGames(Catalog& catalog);
@@ -31,6 +32,7 @@ void AddOffers(Catalog& catalog) {
     AddWalletRoutes(catalog);
 
     AddChestGames(catalog);
+    AddDispatcherGame(catalog);
     AddLevelGifts(catalog);
     AddLuckyGames(catalog);
     AddMilestoneGames(catalog);

@@ -7,6 +7,7 @@
 #include "frame/popups/GameToastController.h"
 #include "frame/view/Global.h"
 #include "rewardgames/chest/box/BoxGameController.h"
+#include "rewardgames/chest/offline/OfflineGameController.h"
 #include "rewardgames/spin/scratch/ScratchGameController.h"
 #include "rewardgames/spin/slot/GameSlotController.h"
 #include "rewardgames/spin/wheel/GameWheelController.h"
@@ -38,6 +39,7 @@ void RegisterTaskFeeds(const Handler<const std::string&>& step) {
             if (gameCode == NameOf(code)) step(id);
         }
     });
+    Global::GetController<OfflineGameController>().RegistCompleteBack(stepOf(TaskIds::Offline_ID));
     Global::GetController<GameSlotController>().RegisterActivityComplete(stepOf(TaskIds::Slots_ID));
     Global::GetController<ScratchGameController>().RegisterActivityComplete(stepOf(TaskIds::Scratch_ID));
     Global::GetController<GameWheelController>().RegisterActivityComplete(stepOf(TaskIds::Wheel_ID));

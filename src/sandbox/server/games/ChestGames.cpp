@@ -7,6 +7,8 @@ namespace {
 constexpr int kCoinsPerCent = 1000;
 /// The board offers its chests without asking for their limits, so no player should meet them.
 constexpr int kBoardPlaysPerDay = 2000;
+/// A shorter pause earns no offline gift.
+constexpr int kSecondsAway = 10 * 60;
 
 }  // namespace
 
@@ -47,6 +49,10 @@ void AddChestGames(Catalog& catalog) {
     add("plumplum__autogame",
         {.leastCents = 30, .mostCents = 60, .mostPerDay = kBoardPlaysPerDay, .playCountdown = 10});
     add("plumplum__floatinggift", {.cashPercent = 50, .mostPerDay = 20, .playCountdown = 30});
+    add("plumplum__offlinegift", {.leastCents = 30, .mostCents = 60, .mostPerDay = 5, .playCountdown = kSecondsAway});
+    for (const char* dispatched : {"plumplum__Auto", "plumplum__pickone", "plumplum__card"}) {
+        add(dispatched, {.cashPercent = 70, .mostPerDay = kBoardPlaysPerDay});
+    }
 }
 
 }  // namespace sandbox

@@ -44,7 +44,7 @@ struct Play {
     Call& call;
     Account& account;
     Dice& dice;
-    /// As requested. A game that stands in for another passes its own play on, so state stays under its code.
+    /// As requested, or as a game that stands in for this one names it. State is kept under it.
     std::string code;
 
     /// A member of the request's `exts`: "level", "pieceId", "raffleId", ...
