@@ -17,7 +17,8 @@ protected:
         events->Take();
         Open("Multiple", {code});
         std::vector<std::string> outcome = Heard();
-        for (const std::string& event : Events("multiple_touchoff")) outcome.push_back(event.substr(event.find('_') + 1));
+        for (const std::string& event : Events("multiple_touchoff"))
+            outcome.push_back(event.substr(event.find('_') + 1));
         Wait(0.2);
         return outcome;
     }

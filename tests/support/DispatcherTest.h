@@ -9,7 +9,8 @@
 class DispatcherTest : public ChestTest {
 protected:
     DispatcherTest() {
-        for (const char* code : {"plumplum__Auto", "plumplum__pickone", "plumplum__card"}) Server().SetGame(code, chest);
+        for (const char* code : {"plumplum__Auto", "plumplum__pickone", "plumplum__card"})
+            Server().SetGame(code, chest);
     }
 
     /// The games that the code "multiple" goes round.

@@ -41,8 +41,8 @@ void OnePlayController::SendBegin(Answered act) const {
 }
 
 void OnePlayController::SendEnd(Answered act, EndFailed failed) const {
-    ServerNet::EndGame(dataSource->GetGameCode(), OnReply(std::move(act), std::move(failed)),
-                       m_traits.endsUnderOverlay, /*notification=*/true);
+    ServerNet::EndGame(dataSource->GetGameCode(), OnReply(std::move(act), std::move(failed)), m_traits.endsUnderOverlay,
+                       /*notification=*/true);
 }
 
 std::function<void(const ExcitationRewardRes&)> OnePlayController::OnReply(Answered act, EndFailed failed) const {

@@ -32,8 +32,8 @@ GameBlock DispatcherGame::PassOn(Play& play, GameBlock (Game::*step)(Play&) cons
 }
 
 void AddDispatcherGame(Catalog& catalog) {
-    const std::vector<std::string> round{"plumplum__Auto", "plumplum__pickone", "plumplum__card",
-                                         "scratch",        "slot",              "roulette"};
+    const std::vector<std::string> round{"plumplum__Auto", "plumplum__pickone", "plumplum__card", "scratch",
+                                         "slot",           "roulette"};
     for (const char* code : {"multiple", "multiple*"}) catalog.AddGame(code, std::make_shared<DispatcherGame>(round));
 }
 
