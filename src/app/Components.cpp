@@ -5,6 +5,8 @@
 #include "cashout/pieces/DBActivity.h"
 #include "cashout/pieces/TvFragmentBubbleView.h"
 #include "cashout/pieces/WinBigPrizesView.h"
+#include "cashout/recruit/TvRecruitItem.h"
+#include "cashout/recruit/TvRecruitView.h"
 #include "cashout/tasks/gift/TvMDGView.h"
 #include "cashout/tasks/novice/TvNWDView.h"
 #include "cashout/withdraw/BalancePanel.h"
@@ -108,6 +110,7 @@ void RegisterComponents(platform::Templates& templates) {
     Register<BalancePanel, CoinPanel, ConditionItem, ConditionPanel, HistoryItem, HistoryPanel, MoneyPanel>(templates);
     Register<PaymentTypeItem, WithdrawInnerView, WithdrawItem, WithdrawRequestView>(templates);
     Register<InviteTaskItem, InviteUserItem>(templates);
+    Register<TvRecruitItem, TvRecruitView>(templates);
     Register<TvMDGView, TvNWDView>(templates);
     // The puzzle pieces.
     Register<DBActivity, IconView, WinBigPrizesView, AccountItemView, DetailView, GetPrizeItemView>(templates);

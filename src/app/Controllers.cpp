@@ -1,6 +1,8 @@
 #include "cashout/invite/GameInviteController.h"
 #include "cashout/pieces/TvFragmentBubbleController.h"
 #include "cashout/pieces/TvFragmentController.h"
+#include "cashout/recruit/TvRecruitController.h"
+#include "cashout/recruit/TvRecruitDetailController.h"
 #include "cashout/tasks/gift/MDGController.h"
 #include "cashout/tasks/novice/NWDController.h"
 #include "cashout/withdraw/TvWithdrawController.h"
@@ -62,6 +64,8 @@ void TorvaneSDK::InitController() {
     Global::RegistController<TvFragmentBubbleController>();
     Global::RegistController<TvRaffleController>();
 
+    Global::RegistController<TvRecruitController>();
+    Global::RegistController<TvRecruitDetailController>();
     Global::RegistController<RuleController>();
     Global::RegistController<NWDController>();
     Global::RegistController<MDGController>();

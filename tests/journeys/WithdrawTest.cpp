@@ -3,6 +3,7 @@
 #include "core/login/LoginUserInfo.h"
 #include "platform/input/Probe.h"
 #include "sandbox/server/games/ChestGames.h"
+#include "sandbox/server/routes/WalletRoutes.h"
 #include "support/CashOutTest.h"
 
 namespace {
@@ -108,6 +109,23 @@ TEST_P(WithdrawLocaleJourney, TenTapsOnASlowNetworkWithdrawOnce) {
     Tap("historyBtn");
     WaitFor("itemOri");
     EXPECT_THAT(TextsOf("itemOri/amountText"), ElementsAre("+ $3"));
+}
+
+TEST_F(WithdrawJourney, AGiftCardAndTheSumPaidAreShownInTheLocalCurrency) {
+    GetEnvironment().language = "id";
+    Server().WithPlayer([](sandbox::Account& account) { GrantGiftCard(account, sandbox::Amount::Whole(1)); });
+    StartWith(0);
+    OpenFor(4, 1);
+    EXPECT_THAT(TextsOf("oriItem/amountText"), ElementsAre("Rp15000"));
+    Submit("oriItem");
+    WaitUntilGone(kAccountWindow);
+    EXPECT_EQ(Server().Requests("/zhanghu/gudingqiafan").back()["total"].AsDouble(), 1);
+
+    Skip(600);
+    OpenFor(4, 1);
+    Tap("historyBtn");
+    WaitFor("itemOri");
+    EXPECT_EQ(TextOf("HistoryPanel/summary/amountText"), "Rp15000");
 }
 
 TEST_F(WithdrawJourney, ACoinTierCostsItsCoinsAndIsPaidLater) {

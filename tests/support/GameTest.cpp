@@ -24,6 +24,7 @@ GameTest::GameTest(Rewards rewards) {
     SetSetting("SDKConfigSetting", "novice", false);
     SetSetting("SDKConfigSetting", "threeDay", false);
     SetSetting("SDKConfigSetting", "fragment", false);
+    Network().Always("GET /game/recruit", sandbox::Script::Data(Json::Array()));
     Server().SetConfigValue("RewardConfig.showFreeBubble", false);
     Server().SetConfigValue("RewardConfig.popConfig.popGlobal.popProbability", 0);
     Server().SetConfigValue("RewardConfig.countForShot", Json::Array({kNever}));

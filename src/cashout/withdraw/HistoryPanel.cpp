@@ -51,7 +51,7 @@ void HistoryPanel::Layout(std::vector<WithdrawRecordItemData> records) {
         record.zichanleixing = type;
         m_rows.Take()->Get<HistoryItem>()->SetData(record);
     }
-    amountText->SetText(LocalSymbol() + NumberText(Finite(settled)));
+    amountText->SetText(LocalSymbol() + NumberText(LocalCash(settled)));
     noDataObj->SetActive(records.empty());
 }
 

@@ -21,7 +21,7 @@ namespace {
 WithdrawTiers GiftCard(float amount) {
     WithdrawLimitInfo tier;
     tier.costType = WithdrawType::CASH;
-    tier.total = Widen(amount);
+    tier.total = LocalCash(amount);
     tier.symbol = LocalSymbol();
     tier.zhifufangshi = PaymentType::kGiftCard;
     tier.paymentTypes = {PaymentType::kGiftCard};
@@ -44,7 +44,7 @@ void MoneyPanel::Awake() {
 
 void MoneyPanel::ShowForFix(int smallType, float amount) {
     forFix = smallType;
-    fixAmount = Finite(amount);
+    fixAmount = amount;
     Show();
 }
 

@@ -10,7 +10,7 @@ class MoneyPanel final : public BasePanel {
 public:
     /// Of the kind that `forFix` names.
     void Show() override;
-    /// `amount` is that of a gift card; the other prizes have lists of the server's.
+    /// `amount` is a gift card's face value, in the server's currency; the other prizes have lists of the server's.
     void ShowForFix(int smallType, float amount);
 
     /// The fixed show type; 0 for the ordinary cash tiers.

@@ -4,6 +4,8 @@
 
 #include "core/device/PhoneInfoWrapper.h"
 #include "core/login/LoginUserInfo.h"
+#include "frame/currency/Balances.h"
+#include "frame/currency/Exchange.h"
 #include "frame/popups/GameToastView.h"
 #include "frame/settings/SDKConfigSetting.h"
 #include "frame/settings/TvCurrencyConfig.h"
@@ -18,6 +20,10 @@ namespace Torvane::SDK::WithdrawTexts {
 using namespace platform;
 
 constexpr float kToastSeconds = 2;
+
+double LocalCash(float serverAmount) {
+    return Finite(Exchange::ToDisplay(Widen(Finite(serverAmount)), AssetType::kCash));
+}
 
 double CoinBalance() {
     return LoginUserInfo::GetAccount(eCurrency::GOLD);

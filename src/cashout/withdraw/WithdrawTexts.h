@@ -7,6 +7,8 @@
 /// The figures and messages that the cash-out screens share. Cash is in the currency that the player sees.
 namespace Torvane::SDK::WithdrawTexts {
 
+/// A cash amount of the server's, as the player is to see it.
+double LocalCash(float serverAmount);
 double CoinBalance();
 double CashBalance();
 /// What the coin balance would pay at the rate of the first tier; 0 when there is no such rate.

@@ -20,6 +20,9 @@ struct WithdrawWay {
     static constexpr int Fixed = 2;
     static constexpr int Friend = 3;
     static constexpr int Novice = 5;
+
+    /// Of a prize: whether it is a gift card, which is on none of the server's lists.
+    static constexpr bool IsGiftCard(int way) { return way != Fixed && way != Friend && way != Novice; }
 };
 
 /// The `zhifufangshi` of the wire.

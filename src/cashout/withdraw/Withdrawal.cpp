@@ -83,8 +83,11 @@ void Withdrawal::Send(const std::string& paymentType, const std::string& account
     SetRequestOut(true);
     if (requestDelegate) requestDelegate->OnBegin();
 
-    const auto total = static_cast<float>(withdrawData.total);
-    if (WithdrawInnerView::ForFix(withdrawType)) {
+    // The server knows a listed tier by the total that the player saw, and a gift card by its face value.
+    const bool isPrize = WithdrawInnerView::ForFix(withdrawType);
+    const bool isGiftCard = isPrize && WithdrawWay::IsGiftCard(withdrawType);
+    const auto total = static_cast<float>(isGiftCard ? PriceOf(withdrawData) : withdrawData.total);
+    if (isPrize) {
         ServerNet::WithdrawFixedApply(
             {.shoukuanzhanghao = account, .tixianleixing = withdrawType, .total = total, .zhifufangshi = paymentType},
             [self = *this](const MsgAckRoot& reply) { self.OnFixedReply(reply); });

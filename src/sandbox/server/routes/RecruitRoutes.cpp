@@ -16,9 +16,9 @@ struct Partner {
 
 // Both are held back at first, which keeps a new player's board clear.
 constexpr Partner kPartners[] = {
-    {"kitecove", "2000000", "0", "Kite Cove is looking for testers!",
+    {"kitecove", "200000", "0", "Kite Cove is looking for testers!",
      "Ride the sea breeze, gather shells and tell us what you think."},
-    {"mossgarden", "5000000", "0", "Come and grow Moss Garden with us!",
+    {"mossgarden", "1000000", "0", "Come and grow Moss Garden with us!",
      "Raise tiny mushrooms, wake the fireflies and help shape the game."},
 };
 

@@ -1,0 +1,125 @@
+#include "cashout/recruit/TvRecruitItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cashout/recruit/TvRecruitController.h"
+#include "core/tracking/AppsFlyerEventTracker.h"
+#include "frame/log/NXDebug.h"
+#include "frame/popups/GameToastController.h"
+#include "frame/view/Global.h"
+#include "platform/base/Random.h"
+#include "platform/graphics/Image.h"
+#include "platform/scene/Camera.h"
+#include "platform/text/Format.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Button.h"
+
+namespace Torvane::SDK {
+
+using namespace platform;
+
+namespace {
+
+constexpr float kPictureSeconds = 1;
+constexpr float kToastSeconds = 3;
+constexpr int kLeastAngleDraw = 30;
+constexpr int kAngleDrawLimit = 80;
+
+/// The velocity along one axis, turned back towards the area once the position has left it.
+float Rebound(float velocity, float position, float min, float max) {
+    if (position < min) return std::abs(velocity);
+    return position > max ? -std::abs(velocity) : velocity;
+}
+
+}  // namespace
+
+void TvRecruitItem::SetData(const RecruitData& data, const Boundary& bound) {
+    mData = data;
+    mBound = bound;
+    mCamera = Global::UIRoot()->Get<Camera>();
+    mIcon = Find<Image>("mIcon");
+    Find<Button>("mIcon")->onClick.Add(this, &TvRecruitItem::OnClick);
+
+    const Vec2 lowest = WorldPoint({mBound.left, mBound.bottom});
+    const Vec2 highest = WorldPoint(kDesignSize - Vec2(mBound.right, mBound.top));
+    minX = lowest.x;
+    minY = lowest.y;
+    maxX = highest.x;
+    maxY = highest.y;
+
+    LoadPictures();
+    GetNode()->SetWorldPosition({TheRandom().Between(minX, maxX), TheRandom().Between(minY, maxY)});
+}
+
+Vec2 TvRecruitItem::WorldPoint(Vec2 screenPoint) const {
+    const Affine toWorld = Camera::Projection(mCamera->OrthographicSize()).Inverse();
+    return toWorld * Vec2(screenPoint.x, kDesignSize.y - screenPoint.y);
+}
+
+void TvRecruitItem::LoadPictures() {
+    bool isFirst = true;
+    for (const std::string& address : Split(mData.icon, ',')) {
+        const auto onPicture = [this, isFirst](const SpritePtr& picture) {
+            if (!picture) return;
+            spList.push_back(picture);
+            if (isFirst) Appear(picture);
+        };
+        Assets::LoadFromWWW(address, Bind(onPicture));
+        isFirst = false;
+    }
+}
+
+void TvRecruitItem::Appear(const SpritePtr& picture) {
+    mIcon->SetSprite(picture);
+    mIcon->SetNativeSize();
+    // The picture is the server's: one that is larger than the item would cover the board.
+    Node* icon = mIcon->GetNode();
+    const Vec2 room = GetNode()->Size() / icon->Size();
+    icon->SetSize(icon->Size() * std::min({1.f, room.x, room.y}));
+
+    Show();
+    ChooseDirection();
+    ChangeIcon();
+}
+
+void TvRecruitItem::ChooseDirection() {
+    const int draw = TheRandom().Below(kLeastAngleDraw, kAngleDrawLimit);
+    const float radians = static_cast<float>(draw) / std::numbers::pi_v<float>;
+    move = {std::cos(radians), std::sin(radians)};
+    NXDebug::Log(Format("move speed:({0}, {1}) angle:{2}", move.x, move.y, radians));
+}
+
+void TvRecruitItem::Update() {
+    const Vec2 position = GetNode()->WorldPosition() + move * TheClock().DeltaTime();
+    GetNode()->SetWorldPosition(position);
+    move = {Rebound(move.x, position.x, minX, maxX), Rebound(move.y, position.y, minY, maxY)};
+}
+
+void TvRecruitItem::ChangeIcon() {
+    DelayRun(kPictureSeconds, [this] {
+        ChangeIcon();
+        ShowNextPicture();
+    });
+}
+
+void TvRecruitItem::ShowNextPicture() {
+    auto picture = std::ranges::find(spList, mIcon->GetSprite());
+    if (picture == spList.end()) return;
+    mIcon->SetSprite(++picture == spList.end() ? spList.front() : *picture);
+}
+
+void TvRecruitItem::OnClick() {
+    AppsFlyerEventTracker::Track(Format("Recruitid_{0}_entrance_click", mData.game));
+    Hide();
+    // A join closes the icon for good, since a refusal or a closed page may have brought it back before.
+    Global::GetController<TvRecruitController>().OnIconClick(mData, Bind([this] { Close(); }),
+                                                             Bind(&TvRecruitItem::OnNotJoined));
+}
+
+void TvRecruitItem::OnNotJoined(const std::string& error) {
+    if (!error.empty()) Global::GetController<GameToastController>().ShowMidTip("Network error.", kToastSeconds);
+    Show();
+}
+
+}  // namespace Torvane::SDK
