@@ -38,6 +38,7 @@ TEST_F(RatingPromptJourney, AGoodRatingAfterAClaimLeadsToTheStoreAndIsNeverAsked
     TapWhenReady("Commit_btn");
     EXPECT_TRUE(IsShown("CommentView"));
     WaitUntilGone("CommentView");
+    EXPECT_FALSE(AdAdapter::bannerPlaying()) << "the chest's banner outlived the chest";
     EXPECT_THAT(GetDevice().GetJournal().addresses, SizeIs(1));
     EXPECT_THAT(Events("Rate_"), ElementsAre("Rate_touchOff1", "Rate_rateStarUserSum", "Rate_rateStarUser5"));
     EXPECT_EQ(platform::ThePrefs().GetString("comment"), R"({"date":"2026-01-15","result":5,"index":1})");

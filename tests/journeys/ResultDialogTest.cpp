@@ -158,6 +158,24 @@ TEST_F(ResultDialogJourney, AnswersWithoutAUsableRewardCanStillBeClosed) {
     }
 }
 
+TEST_F(ResultDialogJourney, ALevelGiftOfAPropReachesTheHostOnce) {
+    Server().SetGame("grading", chest);
+    chest->prize = {Currency::Props, sandbox::Amount::Whole(3)};
+    Start();
+    const auto awards = std::make_shared<int>();
+    TvSDK::Prop::RegisterAward([awards](int, int) { ++*awards; });
+    const auto awardsOfAGift = [&](bool showSettleView) {
+        TvSDK::LevelGift::FetchLevelGiftAward("", 10, {}, showSettleView);
+        Wait(0.5);
+        return std::exchange(*awards, 0);
+    };
+    EXPECT_EQ(awardsOfAGift(false), 1);
+    EXPECT_EQ(awardsOfAGift(true), 1);
+
+    Network().Next(kEnd, Script::Set({{"data.adv.balances", platform::Json::Array({})}}));
+    EXPECT_EQ(awardsOfAGift(true), 1) << "without a balance the dialog shows no prop";
+}
+
 TEST_F(ResultDialogJourney, ALevelGiftIsListedShownAndPaidOnce) {
     Start();
     const auto outcomes = std::make_shared<std::vector<bool>>();

@@ -202,6 +202,25 @@ TEST_F(ScratchJourney, AVideoThatDoesNotPayLeavesTheCardLocked) {
     WaitUntilGone("LockPage");
 }
 
+TEST_F(ScratchJourney, AFailedDoubleLeavesThePrizeToClaimAndTheNextCardToUnlock) {
+    Promise(25);
+    LaunchToBoard();
+    OpenGame();
+    RubToResult();
+    Network().Next("/game/scratch/doubled", Script::Drop());
+    TapWhenReady("btn_double");
+    WaitUntil([this] { return Tracked("scratcher_settleui_double_complete") == 1; });
+    Claim();
+    EXPECT_NEAR(Cash(), 0.25, 1e-6);
+    EXPECT_EQ(TextOf("buttomTip/left"), "49");
+
+    TapWhenReady("btnunlock");
+    WaitUntilGone("LockPage");
+    EXPECT_THAT(GetDevice().PlacementsShown(), testing::Contains("scratch_video"));
+    TapWhenReady("CoverPage/Root/btnclose");
+    EXPECT_THAT(Heard(), ElementsAre("OnShow", "OnSettleCompleted", "OnDestroy UserClose"));
+}
+
 TEST_F(ScratchJourney, NoBlockTrapsThePlayer) {
     LaunchToBoard();
     const auto openWith = [this](Script script) {

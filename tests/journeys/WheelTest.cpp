@@ -1,3 +1,4 @@
+#include "core/facade/TvSDK.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "rewardgames/spin/wheel/GameWheelItem.h"
@@ -85,6 +86,28 @@ TEST_F(WheelJourney, ShowsTheWonPropInTheDialogAndRebuildsForAnotherSize) {
     Claim();
     EXPECT_EQ(Wheel().ChildCount(), 6);
     EXPECT_EQ(Wheel().Angle(), 0);
+}
+
+TEST_F(WheelJourney, APropClaimedWithoutItsDoubleDoesNotStandInForTheNextOne) {
+    const auto prop = [](const char* id) {
+        return Json::Object({{"id", id}, {"zichanleixing", 2}, {"currency", "LUCKY_SLOT"}, {"total", "1"}});
+    };
+    const Json::Member wheel{"data.adv.extensions.roulette.rewards", Json::Array({prop("1"), prop("2")})};
+    LaunchToBoard();
+    Network().Next(kBegin, sandbox::Script::Set({wheel}).ForGame("roulette"));
+    OpenGame("Turntable");
+    const auto awarded = std::make_shared<std::vector<int>>();
+    Torvane::SDK::TvSDK::Prop::RegisterAward([awarded](int id, int) { awarded->push_back(id); });
+
+    for (const char* id : {"1", "2"}) {
+        const Json won = Json::Array({prop(id)});
+        Network().Next(kEnd,
+                       sandbox::Script::Set(
+                           {wheel, {"data.adv.rewards", won}, {"data.adv.balances", won}, {"data.adv.doubled", 1}}));
+        SpinToResult();
+        Claim();
+    }
+    EXPECT_THAT(*awarded, ElementsAre(1, 2));
 }
 
 TEST_F(WheelJourney, ConvertsItsCashPrizesOnceAndNeverItsCoins) {

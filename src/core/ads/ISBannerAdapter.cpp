@@ -45,6 +45,12 @@ void ISBannerAdapter::Show(AdRequest request) {
 }
 
 void ISBannerAdapter::Hide() {
+    // A listener that has put the banner away for a while must not bring it back once its screen has given it up.
+    if (!m_showIntent) ads::Tell(m_playStateBack, false);
+    TakeDown();
+}
+
+void ISBannerAdapter::TakeDown() {
     if (m_created) TheAds().HideBanner();
     m_showIntent = false;
     ads::Tell(m_onHide);
@@ -76,7 +82,7 @@ void ISBannerAdapter::OnLoaded() {
     if (m_showIntent) {
         ReportShown();
     } else {
-        Hide();
+        TakeDown();
     }
 }
 

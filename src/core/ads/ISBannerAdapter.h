@@ -20,6 +20,7 @@ public:
 
 private:
     void loadBanner();
+    void TakeDown();
     void ReportShown();
     void OnLoaded();
     void OnLoadFailed(const platform::AdError& error);

@@ -28,7 +28,7 @@ std::string ServerCodeOf(const std::string& gameCode) {
 
 void HandOver(const std::string& code, const TvGameSettleData& data, const ShowGiftResult& showResult) {
     if (data.rewards.empty()) return;
-    if (showResult) showResult(std::make_shared<BIDataSource>(code), ObjectCategory::Convert<Adv>(data));
+    if (showResult && showResult(std::make_shared<BIDataSource>(code), ObjectCategory::Convert<Adv>(data))) return;
 
     const TvGameAward& reward = data.rewards.front();
     if (reward.zichanleixing != AssetType::kProp) return;

@@ -7,7 +7,8 @@ namespace Torvane::SDK {
 
 struct Adv;
 
-using ShowGiftResult = std::function<void(const DataSourcePtr& dataSource, const Adv& adv)>;
+/// True when the dialog has handed the host a prop.
+using ShowGiftResult = std::function<bool(const DataSourcePtr& dataSource, const Adv& adv)>;
 
 /// All of TvSDK::LevelGift::FetchLevelGiftAward but the result dialog, which stands above this floor and comes in as
 /// `showResult`. That may be absent.

@@ -142,6 +142,7 @@ TEST_F(TvSDKTest, ALevelGiftIsShownAwardedAndTracked) {
     TvSDK::Prop::RegisterAward([&](int, int count) { results.push_back("props " + std::to_string(count)); });
     const auto show = [&](const DataSourcePtr& source, const Adv& adv) {
         results.push_back(source->GetGameCode() + " shows " + adv.FirstReward()->total);
+        return false;
     };
 
     AnswerGame("/game/event/end", "grading", R"({"balances":[],"rewards":[{"zichanleixing":2,"total":"2"}]})");

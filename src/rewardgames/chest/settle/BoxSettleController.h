@@ -22,6 +22,9 @@ public:
     void Show(DataSourcePtr source, const Adv& adv, DelegatePtr viewImp, platform::Action ok = {},
               platform::Action doubled = {});
 
+    /// Whether the latest `Show` has handed the host a prop.
+    bool HasAwardedProp() const { return mView && mView->HasAwardedProp(); }
+
     /// Asks the server to double the game of the latest `Show`.
     void sendGetDoubleData(std::function<void(const DoubledAwardInfo&)> act,
                            std::function<void(const std::string& reason)> failed) const;

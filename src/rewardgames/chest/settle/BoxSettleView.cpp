@@ -153,6 +153,7 @@ void BoxSettleView::Show(const Adv& adv, DataSourcePtr source, DelegatePtr viewI
     dataSource = std::move(source);
     mViewImp = viewImp;
     mDoubleData.reset();
+    m_awardedProp = false;
     m_gate.Reset();
     if (viewImp) viewImp->OnSettleCompleted(ListOf(adv.rewards));
 
@@ -215,11 +216,12 @@ void BoxSettleView::ShowCurrency(int assetType) {
 
 void BoxSettleView::ShowProp() {
     // A double gives more of the prop that is on show.
-    if (mDoubleData) return;
+    if (mDoubleData || m_awardedProp) return;
     tip->SetActive(false);
     m_heap->SetActive(false);
     const SpritePtr icon = AwardProp(*dataSource, *mAdv.FirstReward(), /*more=*/mAdv.doubled > 0);
     if (!icon) return;
+    m_awardedProp = true;
     currencyIcon->SetIcon(icon);
     mIcon->SetIcon(icon);
     mIcon->FitSize(kPropIconSize);
@@ -227,8 +229,7 @@ void BoxSettleView::ShowProp() {
 
 void BoxSettleView::Claim() {
     TvAudio::Ins().Play2DSound(TvAudioRes::GameEnsure());
-    // A double that was given up would lend its placement to the game's next video.
-    dataSource->IsDoubled = false;
+    GiveUpDouble();
     Global::GetController<CommentController>().CheckComment(mAdv, dataSource);
     if (AllowsInterstitial(mAdv) && !m_gate.HasWatched()) ShowInterstitial(dataSource, mViewImp);
 
@@ -247,6 +248,13 @@ void BoxSettleView::Claim() {
     if (const Balances* reward = claimed.FirstReward()) {
         SDKWrapper::RewardCollectMgr::Instance().Play(reward->zichanleixing, {}, nullptr, reward->total);
     }
+}
+
+/// What was kept ready for a double would go to the game's next play: its placement, and the prop.
+void BoxSettleView::GiveUpDouble() {
+    dataSource->IsDoubled = false;
+    if (!m_awardedProp || mAdv.doubled <= 0 || m_gate.IsBusy()) return;
+    TvPropConfig::Required().GetRandomPropInfo(dataSource->GetGameCode(), /*remove=*/true);
 }
 
 void BoxSettleView::Double() {

@@ -20,6 +20,7 @@ public:
     void Show(const Adv& adv, DataSourcePtr source, DelegatePtr viewImp);
     /// Adds to the callbacks that the dialog holds already.
     void AddBtnBack(platform::Action ok, platform::Action doubled);
+    bool HasAwardedProp() const { return m_awardedProp; }
 
 protected:
     void Awake() override;
@@ -33,6 +34,7 @@ private:
     void ShowProp();
 
     void Claim();
+    void GiveUpDouble();
 
     void Double();
     void RequestDouble();
@@ -57,6 +59,7 @@ private:
     DelegatePtr mViewImp;
     /// The first reward of a successful double.
     std::optional<Balances> mDoubleData;
+    bool m_awardedProp = false;
     PlayGate m_gate{this};
     platform::Signal<> sucessBack;
     platform::Signal<> doubleBack;

@@ -7,8 +7,10 @@ namespace Torvane::SDK {
 
 namespace {
 
-void ShowResult(const DataSourcePtr& dataSource, const Adv& adv) {
-    Global::GetController<BoxSettleController>().Show(dataSource, adv, nullptr);
+bool ShowResult(const DataSourcePtr& dataSource, const Adv& adv) {
+    auto& dialog = Global::GetController<BoxSettleController>();
+    dialog.Show(dataSource, adv, nullptr);
+    return dialog.HasAwardedProp();
 }
 
 }  // namespace

@@ -4,10 +4,6 @@
 
 namespace Torvane::SDK {
 
-int VideoFlag(const Adv& block) {
-    return block.ads && block.ads->reality ? block.ads->reality->video : 0;
-}
-
 void SetVideoFlag(Adv& block, int flag) {
     if (!block.ads) block.ads = AdsAll();
     if (!block.ads->reality) block.ads->reality = AdConfig();

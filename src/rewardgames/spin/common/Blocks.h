@@ -6,8 +6,7 @@
 
 namespace Torvane::SDK {
 
-/// 1 when a rewarded video comes before the next play; 0 also when the block does not say.
-int VideoFlag(const Adv& block);
+/// 1 puts a rewarded video before the next play.
 void SetVideoFlag(Adv& block, int flag);
 
 /// The next play as events count it: from 1.

@@ -78,7 +78,8 @@ void SpinGameController::OpenGame(const Adv& adv, const DelegatePtr& viewImp) {
     const bool isUp = mView && mView->GetNode()->IsActive();
     if (!isUp && !OpenWindow()) return viewImp->OnFailed(ResultType::Unknown);
 
-    dataSource->Track(m_game.Event(SpinEvent::Display), {{"ad_need", VideoFlag(adv)}, {"level", PlayNumber(adv)}});
+    dataSource->Track(m_game.Event(SpinEvent::Display),
+                      {{"ad_need", ChestRules::VideoFlag(adv)}, {"level", PlayNumber(adv)}});
     mView->Show(adv, WrapOpener(viewImp), dataSource);
 
     if (m_game.reportsFirst) viewImp->OnShow();

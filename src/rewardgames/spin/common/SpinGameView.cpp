@@ -23,7 +23,7 @@ using SDKWrapper::SDKArchive;
 namespace {
 
 constexpr float kMixedCloseDelay = 3;
-constexpr char kPacingCode[] = "multiple";
+constexpr const char* kPacingCode = InterstitialPacing::kSharedCode;
 
 /// A chest or a milestone gives a few plays of its own, whatever the server counts.
 void ApplyFreePlayRule(Adv& block, const SpinGame& game) {
@@ -107,7 +107,7 @@ void SpinGameView::CountPlays(Adv& block) {
 // Playing.
 
 int SpinGameView::AdNeed() const {
-    return VideoFlag(adv);
+    return ChestRules::VideoFlag(adv);
 }
 
 void SpinGameView::ShowVideo(Action succeed, AdFailed failed, Action closedEarly) {

@@ -14,7 +14,7 @@ namespace Torvane::SDK {
 
 class CommentView final : public View::BaseView {
 public:
-    /// Keeps the banner hidden while the prompt is open.
+    /// Keeps the banner hidden while the prompt is open. It comes back afterwards, unless its screen has closed.
     void ShowBanner(const DataSourcePtr& source);
 
 protected:

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "platform/scene/Node.h"
+#include "rewardgames/spin/common/SpinEntrance.h"
 
 namespace Torvane::SDK {
 
 /// The game screen's button for the scratch card.
-class TvScratchView final : public platform::Component {
+class TvScratchView final : public SpinEntrance {
 public:
-    void OnOpenBtnClick();
-
-private:
-    void Awake() override;
+    TvScratchView();
 };
 
 }  // namespace Torvane::SDK

@@ -1,11 +1,10 @@
 #include "rewardgames/spin/slot/TvSlotView.h"
 
 #include "core/facade/TvSDK.h"
-#include "frame/delegate/ViewImp.h"
 #include "platform/graphics/Image.h"
 #include "platform/resources/Attributes.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Button.h"
+#include "rewardgames/spin/common/SpinGame.h"
 
 namespace Torvane::SDK {
 
@@ -19,12 +18,14 @@ constexpr float kStepTurns = 0.25f;
 
 }  // namespace
 
+TvSlotView::TvSlotView() : SpinEntrance(SpinGame::kSlot, &TvSDK::Slot::Show) {}
+
 void TvSlotView::Configure(const Attributes& attributes) {
     value = attributes.Number("value");
 }
 
 void TvSlotView::Awake() {
-    Find<Button>("mOpenBtn")->onClick.Add(this, &TvSlotView::OnOpenBtnClick);
+    SpinEntrance::Awake();
     mNum = Find<Image>("**/mNum");
     TurnReel();
 }
@@ -37,10 +38,6 @@ void TvSlotView::TurnReel() {
             value += kStepTurns;
             TurnReel();
         });
-}
-
-void TvSlotView::OnOpenBtnClick() {
-    TvSDK::Slot::Show(std::make_shared<ViewImp>());
 }
 
 }  // namespace Torvane::SDK

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Node.h"
+#include "rewardgames/spin/common/SpinEntrance.h"
 
 namespace platform {
 class Image;
@@ -10,9 +10,9 @@ namespace Torvane::SDK {
 
 /// The game screen's button for the slot machine, with a small reel of its own. In a template: `<TvSlotView
 /// value="0"/>`.
-class TvSlotView final : public platform::Component {
+class TvSlotView final : public SpinEntrance {
 public:
-    void OnOpenBtnClick();
+    TvSlotView();
 
 private:
     void Configure(const platform::Attributes& attributes) override;

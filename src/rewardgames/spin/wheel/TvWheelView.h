@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/scene/Node.h"
+#include "rewardgames/spin/common/SpinEntrance.h"
 
 namespace Torvane::SDK {
 
 /// The game screen's button for the prize wheel, with a turning mark.
-class TvWheelView final : public platform::Component {
+class TvWheelView final : public SpinEntrance {
 public:
-    void OnOpenBtnClick();
+    TvWheelView();
 
 private:
     void Awake() override;
