@@ -140,6 +140,7 @@ void BoxSettleView::Awake() {
     btnDouble = opened->Find("btn_double");
     btnClaim = opened->Find("btn_claim");
     btnClaim2 = opened->Find("btn_close2");
+    m_hint = opened->Find("hint");
     m_animationEN = opened->Find("Settlement_EN");
     m_animationID = opened->Find("Settlement_IDN");
 
@@ -177,13 +178,20 @@ void BoxSettleView::ShowClaimOnly() {
     btnClaim->SetActive(true);
     btnDouble->SetActive(false);
     btnClaim2->SetActive(false);
+    m_hint->SetActive(false);
 }
 
 void BoxSettleView::OfferDouble() {
     btnClaim->SetActive(false);
-    DelayRun(kLateClaimSeconds, m_gate.Bind([this] { btnClaim2->SetActive(true); }));
+    m_hint->SetActive(true);
+    DelayRun(kLateClaimSeconds, m_gate.Bind([this] { ShowLateClaim(); }));
     btnDouble->SetActive(true);
     btnDouble->Child(0)->Get<Text>()->SetText(Translate("CLAIM") + Format(" X{0}", mAdv.doubled + 1));
+}
+
+void BoxSettleView::ShowLateClaim() {
+    m_hint->SetActive(false);
+    btnClaim2->SetActive(true);
 }
 
 void BoxSettleView::ShowReward() {
@@ -283,7 +291,7 @@ void BoxSettleView::RequestDouble() {
     };
     const auto offerAgain = m_gate.Bind([this] {
         m_gate.Release();
-        btnClaim2->SetActive(true);
+        ShowLateClaim();
     });
     const auto failed = [report, offerAgain](const std::string& reason) {
         offerAgain();

@@ -28,6 +28,7 @@ protected:
 private:
     void ShowClaimOnly();
     void OfferDouble();
+    void ShowLateClaim();
     void ShowReward();
     void ShowBalance(const Balances& balance);
     void ShowCurrency(int assetType);
@@ -51,6 +52,8 @@ private:
     platform::Node* btnClaim = nullptr;
     /// The claim that comes late, beside an offer to double.
     platform::Node* btnClaim2 = nullptr;
+    /// Keeps the late claim's place until that comes.
+    platform::Node* m_hint = nullptr;
     platform::Node* m_animationEN = nullptr;
     platform::Node* m_animationID = nullptr;
 
