@@ -21,10 +21,7 @@ constexpr char kNoThanks[] = "GameAchievementsView/Root/btn_close";
 
 class AchievementJourney : public GameTest {
 protected:
-    AchievementJourney() {
-        SetSetting("SDKConfigSetting", "appReview", false);
-        LaunchToBoard();
-    }
+    AchievementJourney() { LaunchToBoard(); }
 
     /// The last milestone, which pays 1 in cash unless the script says otherwise.
     void Reach(Script script = Script::Real()) {

@@ -123,6 +123,21 @@ TEST_F(ChestJourney, AnEntranceRemovesOnlyItsOwnChestEvenWhileThatIsBeingSettled
     EXPECT_FALSE(IsShown("BoxGameView") || IsShown("BoxSettleView") || AdAdapter::bannerPlaying());
 }
 
+TEST_F(ChestJourney, OnlyTheFirstBubbleIsGuidedAndAMovedOneIsTappedWhereItWasPut) {
+    Start();
+    Open("BubbleGame");
+    WaitFor("PanelBubbleGuide/quan");
+
+    Start();
+    Open("BubbleGame");
+    EXPECT_FALSE(IsShown("PanelBubbleGuide"));
+    TvSDK::BubbleGame::SetPosition({600, 300});
+    Step();
+    Press({600, 300});
+    Release();
+    WaitFor("BoxGameView", 1);
+}
+
 TEST_F(ChestJourney, AGiftThatIsNotCaughtFliesOff) {
     chest->prize = sandbox::Reward::Coins(100);
     Start();

@@ -112,6 +112,15 @@ TEST_F(DispatcherJourney, WithoutABlockItAsksAgainUnlessTheServerHasNoScene) {
     EXPECT_EQ(Begins("multiple"), 0);
 }
 
+TEST_F(DispatcherJourney, AChestThatCannotOpenIsRefusedAndBegunAgain) {
+    SetRound({"plumplum__Auto"});
+    Network().Next(kBegin, Script::Set({{"data.adv.ads", Json()}}).ForGame("multiple"));
+    Start();
+    EXPECT_THAT(Dispatch(), ElementsAre("OnFailed NetError", "touchoff result=0 reason=网络错误"));
+    EXPECT_THAT(Dispatch(), Contains("OnShow"));
+    EXPECT_TRUE(IsShown("BoxGameView"));
+}
+
 TEST_F(DispatcherJourney, AHiddenEntranceBeginsNothing) {
     Server().SetStrategyField("entrance", "force_hide", "19");
     Start();

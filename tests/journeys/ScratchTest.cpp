@@ -31,8 +31,6 @@ constexpr char kView[] = "ScratchGameView";
 
 class ScratchJourney : public GameTest {
 protected:
-    ScratchJourney() { SetSetting("SDKConfigSetting", "appReview", false); }
-
     /// Makes the next card's prize that many cents.
     void Promise(int cents) {
         const Json prize = Json::Object({{"currency", "USD"}, {"millionths", cents * 10'000}});

@@ -24,8 +24,6 @@ constexpr char kClose[] = "GameSignInView/Root/btnClose";
 
 class SignInCalendarJourney : public GameTest {
 protected:
-    SignInCalendarJourney() { SetSetting("SDKConfigSetting", "appReview", false); }
-
     /// The calendar has opened by itself.
     void LaunchOnDay(int day) {
         SetSignedDays(day - 1);

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/Text.h"
 #include "platform/input/Probe.h"
+#include "support/Settings.h"
 
 using namespace platform;
 
@@ -28,9 +29,7 @@ void AppTest::Launch() {
 }
 
 void AppTest::SetSetting(const std::string& asset, const std::string& member, Json value) {
-    Json settings = Json::Parse(GetEnvironment().settings).value();
-    Json members = settings[asset];
-    GetEnvironment().settings = settings.Set(asset, members.Set(member, std::move(value))).Dump();
+    ReplaceSetting(GetEnvironment().settings, asset, member, std::move(value));
 }
 
 void AppTest::SetSignedDays(int days) {

@@ -13,6 +13,7 @@
 #include "support/EventRecorder.h"
 #include "support/HeardDelegate.h"
 #include "support/SdkTest.h"
+#include "support/Settings.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ protected:
     }
 
     void SetSetting(const char* asset, const char* member, bool value) {
-        Json settings = Json::Parse(environment.settings).value();
-        Json members = settings[asset];
-        members.Set(member, value);
-        settings.Set(asset, members);
-        environment.settings = settings.Dump();
+        ReplaceSetting(environment.settings, asset, member, value);
     }
 
     void Offer(const std::string& noviceTasks, const std::string& giftTasks) {

@@ -7,6 +7,7 @@
 #include "rewardgames/chest/box/BoxGameController.h"
 #include "rewardgames/chest/card/CardGameController.h"
 #include "rewardgames/chest/common/ChestRules.h"
+#include "rewardgames/chest/multiple/MultipleGameController.h"
 #include "rewardgames/chest/pick/PickOneGameController.h"
 #include "rewardgames/spin/scratch/ScratchGameController.h"
 #include "rewardgames/spin/slot/GameSlotController.h"
@@ -68,6 +69,11 @@ void PrepareChest(const Opening& opening) {
 }
 
 void OpenChest(const Opening& opening) {
+    // The chest does not open on a block without `ads`, and the caller would wait for its closing in vain.
+    if (!opening.adv.ads) {
+        Global::GetController<MultipleGameController>().SendBegin(opening.dataSource->GetGameCode());
+        return ChestRules::Refuse(ChestRules::kNoGameBlock, eventGameTrack::multiple_touchoff, opening.viewImp);
+    }
     ShowAndTrack<BoxGameController>(opening);
     opening.viewImp->OnShow();
 }
