@@ -79,7 +79,6 @@
 
 namespace app {
 
-using namespace SDKWrapper;
 using namespace Torvane::SDK;
 
 namespace {
@@ -89,44 +88,53 @@ void Register(platform::Templates& templates) {
     (templates.Register<Components>(), ...);
 }
 
-}  // namespace
-
-void RegisterComponents(platform::Templates& templates) {
-    // The frame.
-    Register<CurrencyUtil, TvCurrencyIconConfig>(templates);
+void RegisterFrameAndCore(platform::Templates& templates) {
     Register<EnterMove, EnterRotate, EnterScale, Rotate, SceneChangeTools, TvViewEnterScale>(templates);
     Register<ButtonScale, LeaveTimeTool, SoundManager, TimerTools, UIScrollView, WebImageManager>(templates);
+    Register<CurrencyUtil, TvCurrencyIconConfig, FlightPath, TorvaneSDK>(templates);
+}
 
-    // The core.
-    Register<FlightPath, TorvaneSDK>(templates);
+void RegisterPuzzle(platform::Templates& templates) {
+    using namespace Lumo;
+    Register<AppMgr, LoadingView, ContinueView>(templates);
+    Register<Board, DotCtrl, GameMgr, Hint, Link, NoviceHand>(templates);
+    Register<GameView, NiceLink, PassView, SettingView, ToggleButton, RotateTools, FloatTransition>(templates);
+    Register<LevelItem, LevelView, TLGameView, TLMgr, TLPreview>(templates);
+    // The frame's class has the short name.
+    templates.Register<Lumo::SoundManager>("Lumo.SoundManager");
+}
 
-    // The reward layer.
+void RegisterRewardLayer(platform::Templates& templates) {
+    using namespace SDKWrapper;
+    Register<RewardCanvas, ToastView, UListView, ViewTransition>(templates);
     Register<BubbleCtrl, BubbleMgr, FreeBubbleCtrl, FreeBubbleMgr, RewardCollectMgr, RewardConllectItem>(templates);
     Register<CountdownSettleHandler, DiceSettleHandler, DoubleSettleHandler, NormalSettleHandler>(templates);
     Register<DiceCtrl, SettleView, TvButton, UGUIAnimation>(templates);
-    // The reward games.
+    Register<GunMgr, GunSettleView, StoryBoard>(templates);
+}
+
+void RegisterRewardGames(platform::Templates& templates) {
     Register<TvScratchView, TvSignInView, TvSlotView, TvWheelView>(templates);
-    // Cashing out, and the invitation.
+}
+
+void RegisterCashOut(platform::Templates& templates) {
     Register<BalancePanel, CoinPanel, ConditionItem, ConditionPanel, HistoryItem, HistoryPanel, MoneyPanel>(templates);
-    Register<PaymentTypeItem, WithdrawInnerView, WithdrawItem, WithdrawRequestView>(templates);
-    Register<InviteTaskItem, InviteUserItem>(templates);
-    Register<TvRecruitItem, TvRecruitView>(templates);
-    Register<TvMDGView, TvNWDView>(templates);
+    Register<PaymentTypeItem, TvBalanceView, WithdrawInnerView, WithdrawItem, WithdrawRequestView>(templates);
+    Register<InviteTaskItem, InviteUserItem, TvRecruitItem, TvRecruitView, TvMDGView, TvNWDView>(templates);
     // The puzzle pieces.
     Register<DBActivity, IconView, WinBigPrizesView, AccountItemView, DetailView, GetPrizeItemView>(templates);
     Register<BubbleItem, BubbleItemView, LuckySpinItem, LuckySpinItemView, MyPrizeItem, MyPrizeItemView>(templates);
     Register<StayView, TvFragmentBubbleView, TvBubbleItem, BubbleAccountItemView>(templates);
-    // The game's screens.
-    Register<SDKWrapper::RewardCanvas, SDKWrapper::UListView, SDKWrapper::ViewTransition>(templates);
-    Register<Lumo::AppMgr, Lumo::LoadingView, Lumo::ContinueView, Lumo::SettingView, Lumo::ToggleButton>(templates);
-    Register<Lumo::GameView, Lumo::NiceLink, Lumo::PassView, SDKWrapper::ToastView, TvBalanceView>(templates);
-    Register<Lumo::TLGameView, Lumo::TLMgr, Lumo::TLPreview, Lumo::LevelView, Lumo::LevelItem>(templates);
-    Register<Lumo::RotateTools, Lumo::FloatTransition>(templates);
-    Register<SDKWrapper::GunMgr, SDKWrapper::GunSettleView, SDKWrapper::StoryBoard>(templates);
+}
 
-    // The puzzle.
-    Register<Lumo::Board, Lumo::DotCtrl, Lumo::GameMgr, Lumo::Hint, Lumo::Link, Lumo::NoviceHand>(templates);
-    templates.Register<Lumo::SoundManager>("Lumo.SoundManager");
+}  // namespace
+
+void RegisterComponents(platform::Templates& templates) {
+    RegisterFrameAndCore(templates);
+    RegisterPuzzle(templates);
+    RegisterRewardLayer(templates);
+    RegisterRewardGames(templates);
+    RegisterCashOut(templates);
 }
 
 }  // namespace app

@@ -1,8 +1,10 @@
 #include "core/ads/AdAdapter.h"
 #include "core/facade/TvSDK.h"
+#include "frame/view/UIScrollView.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Probe.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/ScrollView.h"
 #include "sandbox/server/routes/WalletRoutes.h"
 #include "support/CashOutTest.h"
 
@@ -39,6 +41,18 @@ Json Prize(const char* id, const char* type, int amount) {
     return Json::Object({{"id", id}, {"type", type}, {"amount", amount}});
 }
 
+/// Twelve raffles, two more than the list has rows. Only the first differs.
+Script ManyRaffles(int firstTtl, const char* firstTicket) {
+    Json raffles = Json::Array();
+    for (int id = 1; id <= 12; ++id) {
+        raffles.Push(Json::Object({{"id", id},
+                                   {"title", "prize " + std::to_string(id)},
+                                   {"ttl", id == 1 ? firstTtl : 900},
+                                   {"no", id == 1 ? firstTicket : ""}}));
+    }
+    return Script::Set({{kRaffles, raffles}}).ForGame("raffle");
+}
+
 class LuckyJourney : public CashOutTest {
 protected:
     void OpenPage() {
@@ -60,6 +74,12 @@ protected:
 
     void Bet(int row) {
         Tap(InRow(row, "betbg/betbtn"));
+        Wait(0.2);
+    }
+
+    /// 1 is the top of the list, 0 its end.
+    void ScrollRafflesTo(float share) {
+        Probe::Require("BetView/Scroll View").Get<ScrollView>()->SetVerticalNormalizedPosition(share);
         Wait(0.2);
     }
 
@@ -116,6 +136,9 @@ TEST_F(LuckyJourney, ABetGetsATicketUntilItsRoundRunsOutAndThenShowsInTheHistory
 
     Tap("rule_btn");
     EXPECT_THAT(TextOf("Content/content"), testing::AllOf(HasSubstr("Lumo"), HasSubstr(TextOf("bg/mail"))));
+    TapWhenReady("contactBtn");
+    ASSERT_THAT(GetDevice().GetJournal().mails, SizeIs(1));
+    EXPECT_THAT(GetDevice().GetJournal().mails[0].to, ElementsAre(TextOf("bg/mail")));
     TapWhenReady("closeBtn");
     Tap("back_btn");
     Step();
@@ -138,6 +161,59 @@ TEST_F(LuckyJourney, ParticipantsChangeOnlyAtWholeMinutes) {
     EXPECT_EQ(TextOf("joinnum"), "1508 Participated");
     Wait(4);
     EXPECT_EQ(TextOf("joinnum"), "1525 Participated");
+}
+
+TEST_F(LuckyJourney, ARaffleWhoseRowWasRecycledKeepsItsTicketAndBeginsItsNextRound) {
+    StartWith(3);
+    Network().Next(kBegin, ManyRaffles(30, ""));
+    OpenPage();
+    Network().Next(kEnd, ManyRaffles(30, "17").Held());
+    Bet(0);
+    ScrollRafflesTo(0);
+    Network().Release();
+    Wait(0.2);
+    EXPECT_EQ(RowText(0, "name"), "prize 11");
+    EXPECT_TRUE(InRow(0, "betbg/betbtn").IsActive());
+    ScrollRafflesTo(1);
+    EXPECT_EQ(RowText(0, "name"), "prize 1");
+    EXPECT_EQ(RowText(0, "betbg/showbet/number"), "17");
+
+    ScrollRafflesTo(0);
+    Skip(60);
+    Network().Next(kBegin, ManyRaffles(900, "").Held());
+    ScrollRafflesTo(1);
+    Wait(1.2);
+    EXPECT_FALSE(InRow(0, "betbg/betbtn").IsActive());
+    Network().Release();
+    Wait(0.2);
+    EXPECT_TRUE(InRow(0, "betbg/betbtn").IsActive());
+}
+
+TEST_F(LuckyJourney, ARowPastTheLastRaffleShowsNothing) {
+    StartWith(3);
+    Network().Next(kBegin, ManyRaffles(900, ""));
+    OpenPage();
+    Probe::Require("BetView/Scroll View").Get<UIScrollView>()->SetMaxCount(14);
+    ScrollRafflesTo(0);
+    EXPECT_THAT(TextsOf("RaffleBetItem/name"), testing::AllOf(SizeIs(8), Contains("prize 12")));
+    ScrollRafflesTo(1);
+    EXPECT_THAT(TextsOf("RaffleBetItem/name"), testing::AllOf(SizeIs(10), Contains("prize 3")));
+}
+
+TEST_F(LuckyJourney, OnlyAClaimThatTheServerMarksBringsAnInterstitial) {
+    StartOnPage();
+    const std::tuple<const char*, int, int> cases[] = {{"claimBtn", 0, 0}, {"closeBtn", 1, 0}, {"claimBtn", 1, 1}};
+    for (const auto& [button, marked, interstitials] : cases) {
+        Network().Next(kEnd, Script::Set({{Member(kRing, "spin"), Prize("no cell", "GOLD", 7)},
+                                          {"data.adv.doubled", 1},
+                                          {"data.adv.ads.reality.interstitial", marked}}));
+        SpinToPanel();
+        Tap(button);
+        Wait(1.5);
+        EXPECT_EQ(GetDevice().GetJournal().interstitials, interstitials) << button << marked;
+    }
+    EXPECT_THAT(GetDevice().PlacementsRequested(), Contains("spin_ins"));
+    EXPECT_EQ(Tracked("Lucky_LuckySpin_getclick"), 3);
 }
 
 TEST_F(LuckyJourney, TheLightStopsOnTheServersPrizeWhichAVideoDoubles) {

@@ -224,6 +224,9 @@ TEST_F(PiecesJourney, TellsOfPrizesAndRulesAndTracksTheStay) {
     TapWhenReady("m_Rules");
     EXPECT_THAT(TextOf("m_Texts"), HasSubstr("in Lumo from 2026-01-01 to 2026-01-31"));
     EXPECT_THAT(TextOf("m_Texts"), HasSubstr("; \n(2)  Redeem  30  Pocket Camera  Puzzles for a  Pocket Camera; \n"));
+    TapWhenReady("m_Enter");
+    ASSERT_EQ(GetDevice().GetJournal().mails.size(), 1u);
+    EXPECT_THAT(GetDevice().GetJournal().mails[0].to, ElementsAre(TextOf("m_Email")));
     TapWhenReady("m_DetailView/Root/m_Close");
     TapWhenReady("m_Back");
     TapWhenReady("m_Stay");

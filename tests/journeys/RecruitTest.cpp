@@ -76,6 +76,15 @@ TEST_F(RecruitJourney, APartnerWaitsForItsBalanceAndLeavesOnceJoined) {
     EXPECT_FALSE(IsShown(kLayer));
 }
 
+TEST_F(RecruitJourney, APartnerListedTwiceGetsOneIcon) {
+    Network().Next(kList, Script::Set({{"data.1.game", "kitecove"}}));
+    StartWithCoins(0);
+    LoginUserInfo::SetAccount(eCurrency::GOLD, kCoinsForBoth);
+    LoginUserInfo::NoticeAccountChange();
+    Wait(0.3);
+    EXPECT_EQ(Icons(), 1u);
+}
+
 TEST_F(RecruitJourney, AnIconDriftsBelowTheBoardAndTurnsItsPictures) {
     // The page's picture stands for one that is far too large for an icon.
     const std::string pictures = Server().Address() + "/pictures/";

@@ -168,6 +168,22 @@ TEST_F(NoviceJourney, AChestCountsUnderItsOwnGameCode) {
     EXPECT_THAT(TextsOf("TaskCount"), ElementsAre("1/2", "0/2"));
 }
 
+TEST_F(NoviceJourney, TheOfflineGiftCounts) {
+    SetSetting("SDKConfigSetting", "novice", true);
+    SetSetting("SDKConfigSetting", "offlineGame", true);
+    Server().SetStrategyField("cashout", "common", R"([{"id": "Offline", "target": 2}, {"id": "Float", "target": 2}])");
+    LaunchToBoard();
+    TapWhenReady("claimBtn");
+    TapWhenReady("NWDMainTaskView/Main/close");
+    Pause();
+    Skip(kHour);
+    Resume();
+    TapWhenReady("OfflineGameView/BoxBtn/BtnBox_1");
+    ClaimResult();
+    TapWhenReady("TvNWDView/open_btn");
+    EXPECT_THAT(TextsOf("TaskCount"), ElementsAre("1/2", "0/2"));
+}
+
 class GiftJourney : public TaskProgramJourney {
 protected:
     /// At noon, in the second run.

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <map>
-
 #include "core/facade/TvSDK.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
@@ -51,30 +49,35 @@ void OpenWithdraw(const Opening& o) {
     });
 }
 
-using Openers = std::map<std::string_view, void (*)(const Opening&)>;
-
-Openers AllOpeners() {
-    Openers open;
-    open["BubbleGame"] = [](const Opening& o) {
-        TvSDK::BubbleGame::Show({o.Number(0, 0), o.Number(1, 0)}, o.Delegate());
-    };
-    open["FloatGame"] = [](const Opening& o) { TvSDK::FloatGame::Show(o.Delegate()); };
-    open["Multiple"] = [](const Opening& o) { TvSDK::Multiple::Show(o.Word(0, "multiple"), o.Delegate()); };
-    open["Pass"] = [](const Opening& o) { TvSDK::Pass::Show(o.Word(0, Translate("Level passed")), o.Delegate()); };
-    open["PopGame"] = [](const Opening& o) { TvSDK::PopGame::Show(o.Delegate()); };
-    open["Achievement"] = [](const Opening& o) { TvSDK::Achievement::Show(o.Integer(0, 0) != 0, {}, o.Delegate()); };
-    open["Raffle"] = [](const Opening& o) { TvSDK::Raffle::Show(o.Delegate()); };
-    open["Scratch"] = [](const Opening& o) { TvSDK::Scratch::Show(o.Delegate()); };
-    open["SignIn"] = [](const Opening& o) { TvSDK::SignIn::Show(o.Delegate()); };
-    open["Slot"] = [](const Opening& o) { TvSDK::Slot::Show(o.Delegate()); };
-    open["Turntable"] = [](const Opening& o) { TvSDK::Turntable::Show(o.Delegate()); };
-    open["Fragment"] = [](const Opening& o) { TvSDK::Fragment::Show(o.Delegate()); };
-    open["InviteTask"] = [](const Opening& o) { TvSDK::InviteTask::Show(o.Delegate()); };
-    open["Withdraw"] = OpenWithdraw;
-    open["MDG"] = [](const Opening& o) { TvSDK::MDG::show(o.Delegate()); };
-    open["Novice"] = [](const Opening& o) { TvSDK::Novice::show(o.Delegate()); };
-    return open;
+void OpenBubble(const Opening& o) {
+    TvSDK::BubbleGame::Show({o.Number(0, 0), o.Number(1, 0)}, o.Delegate());
 }
+
+/// For a group whose `Show` takes nothing but the delegate.
+template <void (*show)(const DelegatePtr&)>
+void OpenPlain(const Opening& o) {
+    show(o.Delegate());
+}
+
+/// docs/driver.md lists the groups and their arguments.
+constexpr std::pair<std::string_view, void (*)(const Opening&)> kOpeners[] = {
+    {"Achievement", [](const Opening& o) { TvSDK::Achievement::Show(o.Integer(0, 0) != 0, {}, o.Delegate()); }},
+    {"BubbleGame", OpenBubble},
+    {"FloatGame", OpenPlain<TvSDK::FloatGame::Show>},
+    {"Fragment", OpenPlain<TvSDK::Fragment::Show>},
+    {"InviteTask", OpenPlain<TvSDK::InviteTask::Show>},
+    {"MDG", OpenPlain<TvSDK::MDG::show>},
+    {"Multiple", [](const Opening& o) { TvSDK::Multiple::Show(o.Word(0, "multiple"), o.Delegate()); }},
+    {"Novice", OpenPlain<TvSDK::Novice::show>},
+    {"Pass", [](const Opening& o) { TvSDK::Pass::Show(o.Word(0, Translate("Level passed")), o.Delegate()); }},
+    {"PopGame", OpenPlain<TvSDK::PopGame::Show>},
+    {"Raffle", OpenPlain<TvSDK::Raffle::Show>},
+    {"Scratch", OpenPlain<TvSDK::Scratch::Show>},
+    {"SignIn", OpenPlain<TvSDK::SignIn::Show>},
+    {"Slot", OpenPlain<TvSDK::Slot::Show>},
+    {"Turntable", OpenPlain<TvSDK::Turntable::Show>},
+    {"Withdraw", OpenWithdraw},
+};
 
 }  // namespace
 
@@ -95,11 +98,11 @@ float Opening::Number(std::size_t index, float fallback) const {
 }
 
 void OpenGroup(std::string_view group, const Opening& opening) {
-    const Openers openers = AllOpeners();
-    if (const auto found = openers.find(group); found != openers.end()) return found->second(opening);
-
     std::string known;
-    for (const auto& [name, open] : openers) known += fmt::format(" {}", name);
+    for (const auto& [name, open] : kOpeners) {
+        if (name == group) return open(opening);
+        known += fmt::format(" {}", name);
+    }
     throw std::runtime_error(fmt::format("there is no group \"{}\"; there are:{}", group, known));
 }
 

@@ -1,29 +1,15 @@
 #include "cashout/pieces/TvFragmentBubbleView.h"
 
-#include <cmath>
-
 #include "cashout/pieces/TvFragmentBubbleController.h"
 #include "cashout/pieces/TvFragmentWebRequestManager.h"
 #include "core/ads/AdAdapter.h"
+#include "frame/interaction/Drift.h"
 #include "frame/view/Global.h"
 #include "platform/resources/Attributes.h"
 
 namespace Torvane::SDK {
 
 using namespace platform;
-
-namespace {
-
-/// A whole number in this range, divided by pi, is the first heading in radians.
-constexpr int kFirstHeading = 30;
-constexpr int kHeadingLimit = 80;
-
-float Bounced(float speed, float position, float min, float max) {
-    if (position < min) return std::abs(speed);
-    return position > max ? -std::abs(speed) : speed;
-}
-
-}  // namespace
 
 void TvBubbleItem::OnPicked() {
     Global::GetController<TvFragmentBubbleController>().SetViewLayer();
@@ -55,9 +41,7 @@ void TvFragmentBubbleView::Awake() {
     mItem = Find<TvBubbleItem>("BubbleItem");
     m_AccountItemView = Find<BubbleAccountItemView>("AccountItemView ");
 
-    const float heading =
-        static_cast<float>(TheRandom().Below(kFirstHeading, kHeadingLimit)) / std::numbers::pi_v<float>;
-    move = {std::cos(heading), std::sin(heading)};
+    move = Drift::VelocityOf(Drift::RandomHeading());
     const float x = TheRandom().Between(minX, maxX);
     const float y = TheRandom().Between(minY, maxY);
     mItem->GetNode()->SetPosition({x, y});
@@ -66,8 +50,7 @@ void TvFragmentBubbleView::Awake() {
 void TvFragmentBubbleView::Update() {
     Node* bubble = mItem->GetNode();
     bubble->SetWorldPosition(bubble->WorldPosition() + move * TheClock().DeltaTime());
-    const Vec2 position = bubble->Position();
-    move = {Bounced(move.x, position.x, minX, maxX), Bounced(move.y, position.y, minY, maxY)};
+    move = Drift::Bounced(move, bubble->Position(), {{minX, minY}, {maxX, maxY}});
 }
 
 void TvFragmentBubbleView::Show(const BubbleItemData& data) {

@@ -1,10 +1,10 @@
 #include "cashout/recruit/TvRecruitItem.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "cashout/recruit/TvRecruitController.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
+#include "frame/interaction/Drift.h"
 #include "frame/log/NXDebug.h"
 #include "frame/popups/GameToastController.h"
 #include "frame/view/Global.h"
@@ -23,14 +23,6 @@ namespace {
 
 constexpr float kPictureSeconds = 1;
 constexpr float kToastSeconds = 3;
-constexpr int kLeastAngleDraw = 30;
-constexpr int kAngleDrawLimit = 80;
-
-/// The velocity along one axis, turned back towards the area once the position has left it.
-float Rebound(float velocity, float position, float min, float max) {
-    if (position < min) return std::abs(velocity);
-    return position > max ? -std::abs(velocity) : velocity;
-}
 
 }  // namespace
 
@@ -84,16 +76,15 @@ void TvRecruitItem::Appear(const SpritePtr& picture) {
 }
 
 void TvRecruitItem::ChooseDirection() {
-    const int draw = TheRandom().Below(kLeastAngleDraw, kAngleDrawLimit);
-    const float radians = static_cast<float>(draw) / std::numbers::pi_v<float>;
-    move = {std::cos(radians), std::sin(radians)};
+    const float radians = Drift::RandomHeading();
+    move = Drift::VelocityOf(radians);
     NXDebug::Log(Format("move speed:({0}, {1}) angle:{2}", move.x, move.y, radians));
 }
 
 void TvRecruitItem::Update() {
     const Vec2 position = GetNode()->WorldPosition() + move * TheClock().DeltaTime();
     GetNode()->SetWorldPosition(position);
-    move = {Rebound(move.x, position.x, minX, maxX), Rebound(move.y, position.y, minY, maxY)};
+    move = Drift::Bounced(move, position, {{minX, minY}, {maxX, maxY}});
 }
 
 void TvRecruitItem::ChangeIcon() {

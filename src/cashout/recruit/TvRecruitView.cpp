@@ -26,6 +26,10 @@ bool IsHeldBack(const RecruitData& entry) {
                                FallsShort(LoginUserInfo::currency(), entry.condition->cash_balance));
 }
 
+bool Lists(const std::vector<RecruitData>& entries, const std::string& game) {
+    return std::ranges::find(entries, game, &RecruitData::game) != entries.end();
+}
+
 }  // namespace
 
 void TvRecruitView::Configure(const Attributes& attributes) {
@@ -43,7 +47,7 @@ void TvRecruitView::Awake() {
 void TvRecruitView::SetData(const std::vector<RecruitData>& list) {
     mList.clear();
     for (const RecruitData& entry : list) {
-        if (std::ranges::count(mShowList, entry.game, &RecruitData::game) > 0) continue;
+        if (Lists(mShowList, entry.game) || Lists(mList, entry.game)) continue;
         if (IsHeldBack(entry)) {
             mList.push_back(entry);
         } else {

@@ -12,17 +12,12 @@ Features& Features::Instance() {
     return platform::Slot<Features>();
 }
 
-Features::Features() {
-    show[Entrance::Turntable] = &TvSDK::Turntable::Show;
-    show[Entrance::Scratcher] = &TvSDK::Scratch::Show;
-    show[Entrance::Slot] = &TvSDK::Slot::Show;
-
-    show[Entrance::SignIn] = &TvSDK::SignIn::Show;
-    hasSignInToday = &TvSDK::SignIn::HasSignInToday;
-
-    show[Entrance::Fragment] = &TvSDK::Fragment::Show;
-
-    beginFloatGame = nullptr;
-}
+Features::Features()
+    : show{{Entrance::Turntable, &TvSDK::Turntable::Show},
+           {Entrance::Scratcher, &TvSDK::Scratch::Show},
+           {Entrance::Slot, &TvSDK::Slot::Show},
+           {Entrance::SignIn, &TvSDK::SignIn::Show},
+           {Entrance::Fragment, &TvSDK::Fragment::Show}},
+      hasSignInToday(&TvSDK::SignIn::HasSignInToday) {}
 
 }  // namespace SDKWrapper

@@ -8,8 +8,7 @@
 
 namespace SDKWrapper {
 
-/// Everything that the reward layer asks of the reward games and cash-out programs above it. An entry is empty for a
-/// feature that the app is built without.
+/// Everything that the reward layer asks of the reward games and cash-out programs above it.
 struct Features {
     /// Those of this run, which a test may replace.
     static Features& Instance();

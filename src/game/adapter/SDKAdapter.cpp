@@ -131,7 +131,6 @@ void SDKAdapter::Show(EntranceType entranceType, OnStatusChanged onStatusChanged
     const auto& games = Features::Instance().show;
     const auto game = games.find(entranceType);
     if (game == games.end()) return;
-    if (!game->second) return Call(onStatusChanged, ViewStatus::showFailed);
     game->second(std::make_shared<RewardViewDelegate>(std::move(onStatusChanged)));
 }
 

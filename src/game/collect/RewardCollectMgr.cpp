@@ -30,6 +30,10 @@ RewardCollectMgr& RewardCollectMgr::Instance() {
     return *Slot<Ref<RewardCollectMgr>>();
 }
 
+RewardCollectMgr* RewardCollectMgr::TryInstance() {
+    return Slot<Ref<RewardCollectMgr>>();
+}
+
 void RewardCollectMgr::Awake() {
     Slot<Ref<RewardCollectMgr>>() = this;
     m_amountObj = Find("m_amountObj");

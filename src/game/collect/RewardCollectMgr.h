@@ -19,6 +19,8 @@ class RewardCollectMgr : public platform::Component {
 public:
     /// Throws in a scene without one.
     static RewardCollectMgr& Instance();
+    /// For the SDK's screens, which also run in hosts that have no fly-in. Null there.
+    static RewardCollectMgr* TryInstance();
 
     /// `type` is the asset type and `from` is in world units; `amount` is shown behind a plus sign. The icons are those
     /// of the currency settings, whatever `sprite` is. A prop does not fly.

@@ -148,8 +148,7 @@ bool SDKMgr::ShowRewardGameBeforLayout(int level) {
     if (ThePrefs().GetBool(openedKey) || !config) return false;
 
     if (config->functionOpenConfig && level == config->functionOpenConfig->sign) {
-        const auto& hasSignInToday = Features::Instance().hasSignInToday;
-        if (hasSignInToday && hasSignInToday()) return true;
+        if (Features::Instance().hasSignInToday()) return true;
         ThePrefs().SetBool(openedKey, true);
         SDKAdapter::Show(EntranceType::SignIn);
         return true;

@@ -8,6 +8,7 @@
 #include "support/EventRecorder.h"
 #include "support/HeardDelegate.h"
 #include "support/SdkTest.h"
+#include "support/Settings.h"
 
 using namespace platform;
 using namespace Torvane::SDK;
@@ -20,6 +21,8 @@ namespace {
 class TvSDKTest : public SdkTest {
 protected:
     TvSDKTest() {
+        // Its window would open at the sign-in and ask for a banner.
+        ReplaceSetting(environment.settings, "SDKConfigSetting", "novice", false);
         device.SetAdMode(sandbox::AdMode::Reward);
         Launch();
     }

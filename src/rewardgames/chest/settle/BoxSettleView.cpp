@@ -108,6 +108,13 @@ void ShowInterstitial(const DataSourcePtr& dataSource, const DelegatePtr& viewIm
     AdAdapter::ShowInterstitial(dataSource, closed, {});
 }
 
+/// The landing has the balances redrawn. A host without the fly-in hears of them at once.
+void FlyIn(const Balances& reward) {
+    auto* collector = SDKWrapper::RewardCollectMgr::TryInstance();
+    if (!collector) return LoginUserInfo::NoticeAccountChange(eCurrency::NONE);
+    collector->Play(reward.zichanleixing, {}, nullptr, reward.total);
+}
+
 /// Reports how a double went. It is held by value, since the answer may come after the dialog has gone.
 struct DoubleReport {
     DataSourcePtr dataSource;
@@ -253,9 +260,7 @@ void BoxSettleView::Claim() {
     close();
 
     if (!doubled) source->Track(source->settleui_close);
-    if (const Balances* reward = claimed.FirstReward()) {
-        SDKWrapper::RewardCollectMgr::Instance().Play(reward->zichanleixing, {}, nullptr, reward->total);
-    }
+    if (const Balances* reward = claimed.FirstReward()) FlyIn(*reward);
 }
 
 /// What was kept ready for a double would go to the game's next play: its placement, and the prop.

@@ -94,14 +94,15 @@ void RaffleBetItem::ShowParticipants() {
 }
 
 void RaffleBetItem::Refresh() {
-    TvRaffleController::SendBegin(eGameCode::raffle, Bind(&RaffleBetItem::Renew), {}, /*showLoading=*/false);
+    const auto begun = [this, id = mData.id](const Adv& block) { Renew(id, block); };
+    TvRaffleController::SendBegin(eGameCode::raffle, Bind(begun), {}, /*showLoading=*/false);
 }
 
-void RaffleBetItem::Renew(const Adv& block) {
+void RaffleBetItem::Renew(int id, const Adv& block) {
     const RaffleBetData payload = PayloadOf<RaffleBetData>(block).value_or(RaffleBetData());
-    const auto found = std::ranges::find(payload.raffles, mData.id, &RaffleBetItemData::id);
+    const auto found = std::ranges::find(payload.raffles, id, &RaffleBetItemData::id);
     if (found == payload.raffles.end()) return;
-    Show(*found);
+    if (id == mData.id) Show(*found);
     onRenewed(*found);
 }
 
@@ -112,7 +113,7 @@ void RaffleBetItem::OnGetBetBtn_Click() {
     const auto release = Bind([this] { m_betIsOut = false; });
     const auto placed = [release, renew = Bind(&RaffleBetItem::Renew), id = mData.id](const Adv& block) {
         release();
-        renew(block);
+        renew(id, block);
         TvRaffleController::Instance().ShowCach(0);
         TrackBet(id, "1");
     };

@@ -29,7 +29,8 @@ private:
     void ShowParticipants();
     /// Asks for the next round.
     void Refresh();
-    void Renew(const Adv& block);
+    /// The row may have been recycled for another raffle since it asked about the one with this id.
+    void Renew(int id, const Adv& block);
 
     platform::Node* m_betButton = nullptr;
     platform::Node* m_ticket = nullptr;

@@ -1,5 +1,7 @@
 #include "rewardgames/spin/lucky/RaffleBetWidget.h"
 
+#include <algorithm>
+
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
 #include "rewardgames/spin/lucky/RaffleBetItem.h"
@@ -35,7 +37,9 @@ void RaffleBetWidget::Show(const Adv& adv, const DataSourcePtr&, const DelegateP
 bool RaffleBetWidget::FillRow(Node& row, std::size_t index) {
     if (index >= m_raffles.size()) return false;
     RaffleBetItemData data = m_raffles[index].data;
-    data.ttl = TruncateToInt(static_cast<double>(data.ttl - (UnixSeconds() - m_raffles[index].heardAt)));
+    // A round that ran out while it had no row comes back in its last second, so that the row asks for the next.
+    const int left = TruncateToInt(static_cast<double>(data.ttl - (UnixSeconds() - m_raffles[index].heardAt)));
+    if (data.ttl >= 0) data.ttl = std::max(left, 0);
 
     auto* item = row.GetOrAdd<RaffleBetItem>();
     item->onRenewed = {this, &RaffleBetWidget::Remember};
