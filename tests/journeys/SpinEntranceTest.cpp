@@ -19,6 +19,18 @@ TEST_F(SpinEntranceJourney, AButtonShowsOnlyWhileItsGameIsSwitchedOn) {
     EXPECT_THAT(shown(), testing::ElementsAre(true, false, true));
 }
 
+TEST_F(SpinEntranceJourney, TapsBeforeTheLoadingOverlayAppearsBeginOneGame) {
+    LaunchToBoard();
+    SetLatency(2);
+    const std::size_t before = Network().Sent("/game/event/begin").size();
+    for (int tap = 0; tap < 3; ++tap) Tap("TvSlotView/mOpenBtn");
+    EXPECT_EQ(Network().Sent("/game/event/begin").size(), before + 1);
+
+    TapWhenReady("Root/btnclose");
+    TapWhenReady("TvSlotView/mOpenBtn");
+    WaitFor("GameSlotView");
+}
+
 TEST_F(SpinEntranceJourney, ATapWithNoPlaysLeftSaysSo) {
     LaunchToBoard();
     TapWhenReady("TvSlotView/mOpenBtn");

@@ -373,10 +373,16 @@ TEST_F(WithdrawJourney, TheHistoryShowsTheLatestQueryOnce) {
         {"total": 1.5, "status": 3, "tixianshijian": "1768478400123"},
         {"total": 2, "status": 1, "tixianshijian": "17684784"},
         {"total": 4, "status": 5, "tixianshijian": "the day before"}]})");
-    Network().Next(kHistory, records.Held(), 2);
-    Tap("historyBtn");
-    TapWhenReady("HistoryPanel/backObj");
-    Tap("historyBtn");
+    Network().Next(kHistory, Data(R"({"list": [{"total": 9, "status": 3}]})").Held());
+    Network().Next(kHistory, records.Held());
+    const std::size_t before = Network().Sent(kHistory).size();
+    // The last of these asks what is being asked already.
+    for (const char* tab : {"coinBtn", "moneyBtn", "moneyBtn"}) {
+        if (IsShown("HistoryPanel/backObj")) TapWhenReady("HistoryPanel/backObj");
+        TapWhenReady(tab);
+        Tap("historyBtn");
+    }
+    EXPECT_EQ(Network().Sent(kHistory).size(), before + 2);
     Network().Release();
     Wait(0.4);
     EXPECT_EQ(TextOf("HistoryPanel/summary/amountText"), "$1.5");

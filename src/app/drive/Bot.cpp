@@ -15,6 +15,8 @@ using Lumo::CellInfo;
 namespace {
 
 constexpr float kCentreTolerance = 0.001f;
+/// The hint keeps swelling the dots of a resting board by a twentieth.
+constexpr float kHintSwell = 1.051f;
 
 const Lumo::Grid& TheGrid() {
     return Lumo::GameMgr::Instance().GetBoard().GetGrid();
@@ -36,7 +38,8 @@ const char* FlawOf(const CellInfo& cell) {
     if (info.pow != cell.pow) return "has a dot of another power";
     if (!node.IsActiveInScene() || node.IsIntangible()) return "has a dot that cannot be pressed";
     if (Length(node.WorldPosition() - Vec2(cell.posX, cell.posY)) > kCentreTolerance) return "has its dot elsewhere";
-    if (node.Scale() != Vec2(1, 1) || node.Turn() != 0) return "has a dot out of shape";
+    const Vec2 scale = node.Scale();
+    if (scale.x != scale.y || scale.x < 1 || scale.x > kHintSwell || node.Turn() != 0) return "has a dot out of shape";
     return nullptr;
 }
 

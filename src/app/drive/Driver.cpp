@@ -69,7 +69,7 @@ void Driver::Wait(double seconds) {
 }
 
 double Driver::StepOnce() {
-    const double seconds = m_window ? m_window->AwaitFrame() : kFrame;
+    const double seconds = m_window ? m_window->AwaitFrame() : m_frameSeconds;
     m_secondsStepped += seconds;
     m_clock->Advance(seconds);
     m_app.value().Step(seconds);

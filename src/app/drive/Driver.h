@@ -37,6 +37,9 @@ public:
 
     void Step(int frames = 1);
     void Wait(double seconds);
+    /// As on a slower device, from the next frame on.
+    void SetFrameSeconds(double seconds) { m_frameSeconds = seconds; }
+    double SecondsStepped() const { return m_secondsStepped; }
     /// Moves the wall clock without stepping.
     void Skip(double seconds) { m_clock->Advance(seconds); }
     void Pause();
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<platform::Window> m_window;
     std::shared_ptr<std::vector<std::string>> m_heard = std::make_shared<std::vector<std::string>>();
     std::optional<App> m_app;
+    double m_frameSeconds = kFrame;
     double m_secondsStepped = 0;
     std::uint64_t m_launches = 0;
 };

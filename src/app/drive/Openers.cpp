@@ -97,6 +97,12 @@ float Opening::Number(std::size_t index, float fallback) const {
     return index < arguments.size() ? Required(ParseFloat(arguments[index]), arguments[index]) : fallback;
 }
 
+std::vector<std::string> GroupNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, open] : kOpeners) names.emplace_back(name);
+    return names;
+}
+
 void OpenGroup(std::string_view group, const Opening& opening) {
     std::string known;
     for (const auto& [name, open] : kOpeners) {

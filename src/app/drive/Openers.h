@@ -23,6 +23,7 @@ struct Opening {
     float Number(std::size_t index, float fallback) const;
 };
 
+std::vector<std::string> GroupNames();
 /// Calls the `Show` of a group of the facade. Throws when there is no such group.
 void OpenGroup(std::string_view group, const Opening& opening);
 

@@ -28,6 +28,7 @@ void HistoryPanel::Awake() {
 
 void HistoryPanel::Show(int assetType, int way) {
     BasePanel::Show();
+    if (m_awaitsReply && type == assetType && withdrawType == way) return;
     type = assetType;
     withdrawType = way;
     noDataObj->SetActive(false);
@@ -38,9 +39,12 @@ void HistoryPanel::Show(int assetType, int way) {
 
 void HistoryPanel::Fetch() {
     const auto onReply = [this, query = ++m_query](const WithdrawRecordResponse& reply) {
-        if (query != m_query || reply.code != MsgAckRoot::kSuccess) return;
+        if (query != m_query) return;
+        m_awaitsReply = false;
+        if (reply.code != MsgAckRoot::kSuccess) return;
         Layout(reply.data.value_or(WithdrawRecordData()).list);
     };
+    m_awaitsReply = true;
     ServerNet::WithdrawRecord({.zichanleixing = type, .tixianleixing = withdrawType}, Bind(onReply), false);
 }
 

@@ -30,6 +30,7 @@ private:
     int withdrawType = 0;
     /// Counts the queries; only the latest one's answer is shown.
     int m_query = 0;
+    bool m_awaitsReply = false;
 };
 
 }  // namespace Torvane::SDK

@@ -91,11 +91,11 @@ void SendBatch(UploadQueue& queue, Records batch, const Table& table) {
     if (rows.empty()) return queue.DeleteData(batch);
 
     const Send_BI_Data body{.tb = table.name, .version = table.version, .logs = platform::Join(rows, "\x02")};
-    table.send(body, [&queue, &table, batch = std::move(batch), body](int code) {
+    std::string successLine = TvDebug::EnableLog() ? table.successLog + platform::ToJson(body).Dump() : "";
+    table.send(body, [&queue, &table, batch = std::move(batch), successLine = std::move(successLine)](int code) {
         if (code == 0) {
             queue.DeleteData(batch);
-            if (TvDebug::EnableLog())
-                TvDebug::Log(table.successLog + platform::ToJson(body).Dump(), ColorType::Statistics);
+            if (!successLine.empty()) TvDebug::Log(successLine, ColorType::Statistics);
             return;
         }
         if (table.failureLog) TvDebug::Log(table.failureLog, ColorType::Statistics);

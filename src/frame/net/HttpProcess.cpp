@@ -62,7 +62,7 @@ class HttpProcess::Exchange : public std::enable_shared_from_this<Exchange> {
 public:
     using AnswerSteps = void (*)(Exchange&);
 
-    explicit Exchange(Call call) : m_call(std::move(call)), m_requestText(SDKMiniJson::Serialize(m_call.req)) {
+    explicit Exchange(Call call) : m_call(std::move(call)) {
         Secrets::Remember(m_call.req[Secrets::kPayoutAccountField].Text());
     }
 
@@ -70,7 +70,7 @@ public:
     bool ShowsOverlay() const { return m_call.showloading; }
 
     std::string RequestLine(std::string_view verb) const {
-        return platform::Format("请求{0}数据:funtion-{1} content:{2}", verb, Address(), Secrets::Hide(m_requestText));
+        return platform::Format("请求{0}数据:funtion-{1} content:{2}", verb, Address(), Secrets::Hide(RequestText()));
     }
 
     void ShowOverlay() const {
@@ -111,7 +111,7 @@ public:
     void ReportTiming() const {
         if (!m_request) return;
         platform::Guard(
-            [&] { SaveTvNetWorkAssets(*m_request, m_answer.envelope, m_startTime, m_requestText, m_text); });
+            [&] { SaveTvNetWorkAssets(*m_request, m_answer.envelope, m_startTime, RequestText(), m_text); });
     }
 
     void LogAndDeliver() {
@@ -122,8 +122,9 @@ public:
     }
 
 private:
+    std::string RequestText() const { return SDKMiniJson::Serialize(m_call.req); }
+
     Call m_call;
-    std::string m_requestText;
     HttpSDKRequestPtr m_request;
     double m_startTime = 0;
     std::string m_text;
@@ -139,7 +140,7 @@ void HttpProcess::SendPost(Call call, bool needReconnect) {
         if (answered.ShowsOverlay()) HideOverlay();
         answered.LogAndDeliver();
     });
-    platform::Log::Info(post->RequestLine("Post"));
+    if (platform::Log::IsHeard(platform::LogLevel::Info)) platform::Log::Info(post->RequestLine("Post"));
 }
 
 void HttpProcess::SendGet(Call call) {
@@ -201,13 +202,13 @@ HttpSDKRequestPtr HttpProcess::getHttpRequest(const std::string& api, const Json
                                               int timeout) {
     const bool isGet = method == "GET";
     const std::string plain = isGet ? QueryText(t) : SDKMiniJson::Serialize(t);
-    const std::string cipher = EncryUtil::EntryData(plain);
+    std::string cipher = EncryUtil::EntryData(plain);
 
     auto request = std::make_shared<HttpSDKRequest>();
     request->method = method;
     request->timeout = timeout;
     request->uri = ServerUrl() + api + (isGet ? "?cdata=" + GameUtils::UrlEncode(cipher) : "");
-    if (!isGet) request->updata = cipher;
+    if (!isGet) request->updata = std::move(cipher);
 
     request->SetRequestHeader("Content-Type", "application/json");
     request->SetRequestHeader("Authorization", Authorization());

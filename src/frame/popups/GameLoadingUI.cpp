@@ -4,6 +4,7 @@
 
 #include "frame/animation/Entrance.h"
 #include "platform/graphics/Text.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
 
@@ -22,8 +23,19 @@ void GameLoadingUI::Awake() {
 void GameLoadingUI::Show(float time) {
     showTime = time;
     GetNode()->SetPosition(kOutOfSight);
+    // Out of sight it covers nothing, and the button that sent the request would send another.
+    TheInput().MuteClicked();
     m_appearing.Cancel();
     m_appearing = DelayRun(kSecondsUnseen, [this] { GetNode()->SetPosition({}); });
+}
+
+void GameLoadingUI::OnDisable() {
+    TheInput().Unmute();
+}
+
+void GameLoadingUI::OnDestroy() {
+    BaseView::OnDestroy();
+    TheInput().Unmute();
 }
 
 void GameLoadingUI::Update() {

@@ -18,6 +18,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     /// The seconds left.

@@ -109,6 +109,10 @@ bool Input::IsOverUi() const {
     return hit && hit->GetAbove<Canvas>();
 }
 
+void Input::MuteClicked() {
+    if (m_clicked) m_muted = m_clicked;
+}
+
 void Input::Select(Node* node) {
     if (node == m_selected) return;
     EachTarget(std::exchange(m_selected, node), [](PointerTarget& target) { target.OnDeselect(); });
@@ -175,7 +179,11 @@ void Input::HandleRelease(int id, bool mayClick) {
     const bool clicked = mayClick && pressed == PressReceiver(Reachable(Raycast(m_position)));
 
     Send(pressed, &PointerTarget::OnPointerUp);
-    if (clicked) Send(pressed, &PointerTarget::OnPointerClick);
+    if (clicked && pressed.Get() != m_muted.Get()) {
+        m_clicked = pressed;
+        Send(pressed, &PointerTarget::OnPointerClick);
+        m_clicked = nullptr;
+    }
     if (wasDragging) Send(dragged, &PointerTarget::OnEndDrag);
 }
 

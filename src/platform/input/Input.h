@@ -41,6 +41,10 @@ public:
     /// Whether what catches the pointer now is on a canvas.
     bool IsOverUi() const;
 
+    /// From within a click: its node gets no further click until `Unmute`. At any other time it does nothing.
+    void MuteClicked();
+    void Unmute() { m_muted = nullptr; }
+
     Node* Selected() const { return m_selected; }
     void Select(Node* node);
     bool WantsText() const;
@@ -74,6 +78,8 @@ private:
     Ref<Node> m_pressed;
     Ref<Node> m_dragged;
     Ref<Node> m_selected;
+    Ref<Node> m_clicked;
+    Ref<Node> m_muted;
 };
 
 }  // namespace platform

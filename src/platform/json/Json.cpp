@@ -41,6 +41,8 @@ void AppendEscaped(std::string& out, char32_t character) {
 
 // Plain characters are copied in runs: an analytics batch is one text of tens of kilobytes, written within a frame.
 void AppendQuoted(std::string& out, std::string_view text) {
+    // A long text gets its room at once, with some to spare for escapes, instead of being copied as it grows.
+    if (out.size() + text.size() > 2 * out.capacity()) out.reserve(out.size() + text.size() + text.size() / 2);
     out += '"';
     while (!text.empty()) {
         std::size_t plain = 0;

@@ -66,6 +66,11 @@ void Log::SetErrorsOnly(bool errorsOnly) {
     TheOutput().errorsOnly = errorsOnly;
 }
 
+bool Log::IsHeard(LogLevel level) {
+    const auto lock = LockOutput();
+    return level == LogLevel::Error || !TheOutput().errorsOnly || !TheOutput().listeners.empty();
+}
+
 bool Log::ErrorsOnly() {
     const auto lock = LockOutput();
     return TheOutput().errorsOnly;

@@ -20,6 +20,8 @@ public:
     /// Keeps everything but errors off standard error. Listeners still hear every line.
     static void SetErrorsOnly(bool errorsOnly);
     static bool ErrorsOnly();
+    /// False when a line of that level would reach nobody, so that a dear one need not be built.
+    static bool IsHeard(LogLevel level);
 };
 
 /// Hears every line for as long as it lives, on the thread that wrote it. Lines written by a listener are not heard.

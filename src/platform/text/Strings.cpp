@@ -43,7 +43,10 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 std::string Join(std::span<const std::string> pieces, std::string_view separator) {
+    std::size_t length = 0;
+    for (const std::string& piece : pieces) length += piece.size() + separator.size();
     std::string text;
+    text.reserve(length);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (i > 0) text += separator;
         text += pieces[i];

@@ -1,0 +1,163 @@
+#include "simulation/Invariants.h"
+
+#include <fmt/core.h>
+
+#include "core/login/LoginUserInfo.h"
+#include "frame/currency/Balances.h"
+#include "frame/currency/Exchange.h"
+#include "frame/util/StaticCategory.h"
+#include "game/board/Board.h"
+#include "game/board/GameMgr.h"
+#include "game/save/GameArchive.h"
+#include "platform/graphics/Text.h"
+#include "platform/input/Input.h"
+#include "platform/input/Probe.h"
+#include "platform/scene/Canvas.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
+
+namespace simulation {
+
+using namespace platform;
+using namespace Torvane::SDK;
+
+namespace {
+
+/// Long enough for two videos, and short of the client's time-out.
+constexpr double kStallSeconds = 6;
+constexpr double kVideoSeconds = 1.3;
+constexpr double kSecondsToGetBack = 600;
+constexpr double kSecondsToSettle = 20;
+constexpr double kSecondsToSignIn = 70;
+constexpr double kGlance = 0.4;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what);
+}
+
+bool LooksLikeAWayOut(const Node& node) {
+    const std::string name = ToLower(node.Name());
+    return Contains(name, "close") || Contains(name, "back") || Contains(name, "cancel");
+}
+
+/// What lies over the board; empty when nothing does but for a bubble or two.
+std::string Cover() {
+    if (Runtime::Current().IsPaused()) return "another app";
+    const Lumo::Cells cells = Lumo::CellsOf(Lumo::GameMgr::Instance().GetBoard().GetGrid());
+    if (cells.empty()) return "no game";
+    std::vector<const Node*> covers;
+    for (std::size_t i = 0; i < cells.size(); i += 3) {
+        const Node* hit = TheInput().Raycast(app::Bot::Aim({cells[i]->x, cells[i]->y}));
+        if (!hit || !hit->GetAbove<Canvas>()) return {};
+        covers.push_back(hit);
+    }
+    return covers.back()->Path();
+}
+
+std::string BoardFlaw() {
+    return Lumo::GameMgr::Instance().Status() == Lumo::GameStatus::Idle ? app::Bot::BoardFlaw() : "it takes no press";
+}
+
+void CompareWithLedger(const std::string& path, eCurrency currency, int assetType, double ledger) {
+    // The wire and the screen hold a balance with the seven digits of a float.
+    const double known = LoginUserInfo::GetStoredAccount(currency);
+    if (std::abs(known - ledger) > 1e-6 * ledger) Fail(fmt::format("{} knows {}, the ledger {}", path, known, ledger));
+
+    const Node* amount = Probe::Find("TvBalanceView/" + path + "/amount");
+    if (!amount) Fail(path + " is not shown");
+    std::string shown = amount->Get<Text>()->GetText();
+    shown.erase(0, shown.find_first_of("0123456789"));
+    const std::string due = StaticCategory::NumberToUnit(NumberText(Exchange::ToDisplay(known, assetType)), 1);
+    if (shown != due) Fail(fmt::format("{} shows {} for {}", path, shown, due));
+}
+
+}  // namespace
+
+void Invariants::NoErrorEscaped() {
+    const std::vector<std::string>& errors = Runtime::Current().EscapedErrors();
+    if (!errors.empty()) Fail("an error escaped: " + errors.front());
+}
+
+std::vector<std::string> Invariants::UnansweredAfter(Faults::Id last) const {
+    std::vector<std::string> errands;
+    for (const auto& [id, errand] : m_faults.Unanswered()) {
+        if (id > last) errands.push_back(errand);
+    }
+    return errands;
+}
+
+void Invariants::TapsSendNoSecondRequest() {
+    // An answer that is still to come could send a request of its own.
+    if (!m_faults.Unanswered().empty()) return;
+    std::optional<Hand::Control> control = m_hand.FindAny();
+    if (!control) return;
+    const Ref<Node> node = control->node;
+    const std::string path = node->Path();
+    const Faults::Id before = m_faults.LastId();
+    const int videos = m_driver.GetDevice().GetJournal().videos;
+
+    m_diary.Note("stall");
+    m_faults.Stall(kStallSeconds);
+    m_hand.Tap(*control);
+    const bool afterVideo = m_driver.GetDevice().GetJournal().videos > videos;
+    if (afterVideo) m_driver.Wait(kVideoSeconds);
+    const std::vector<std::string> first = UnansweredAfter(before);
+
+    for (const double pause : {0.0, kVideoSeconds, kVideoSeconds}) {
+        if (first.empty() || !node || !(control = m_hand.Reach(*node))) break;
+        const Faults::Id last = m_faults.LastId();
+        m_hand.Tap(*control);
+        m_driver.Wait(afterVideo ? pause : 0);
+        for (const std::string& errand : UnansweredAfter(last)) {
+            if (std::ranges::count(first, errand) > 0) Fail(fmt::format("{} sent a second {}", path, errand));
+        }
+        m_driver.Wait(afterVideo ? 0 : pause);
+    }
+    m_faults.Stall(0);
+}
+
+void Invariants::PlayerGetsBackToAWholeBoard() {
+    m_diary.Note("back to the board");
+    m_driver.Release();
+    std::map<std::string, int> tries;
+    const auto leastTried = [&](const Node& node) {
+        return (tries[node.Path()] + 1) * (LooksLikeAWayOut(node) ? 1 : 4);
+    };
+
+    const double start = m_driver.SecondsStepped();
+    double coveredAt = start;
+    for (;; m_driver.Wait(kGlance)) {
+        NoErrorEscaped();
+        const double now = m_driver.SecondsStepped();
+        const std::string cover = Cover();
+        if (now - start > kSecondsToGetBack) Fail("there is no way back to the board, past " + cover);
+
+        if (!cover.empty()) {
+            coveredAt = now;
+            const std::optional<Hand::Control> control = m_hand.Find(leastTried);
+            if (!control) continue;
+            const bool tapsHaveNotHelped = ++tries[control->node->Path()] % 3 == 0;
+            tapsHaveNotHelped ? m_hand.Rub(*control) : m_hand.Tap(*control);
+        } else if (Lumo::GameArchive::PlayGuide() || !m_hand.Link()) {
+            const std::string flaw = BoardFlaw();
+            if (flaw.empty()) return;
+            if (now - coveredAt > kSecondsToSettle) Fail("the board is not whole: " + flaw);
+        }
+    }
+}
+
+void Invariants::SignInShowsTheLedger() {
+    m_diary.Note("restart and sign in");
+    NoErrorEscaped();
+    m_driver.Launch();
+    const double start = m_driver.SecondsStepped();
+    while (!LoginUserInfo::IsSignedIn() || !m_faults.Unanswered().empty()) {
+        if (m_driver.SecondsStepped() - start > kSecondsToSignIn) Fail("the sign-in does not end");
+        m_driver.Step();
+    }
+    sandbox::GameServer& server = m_driver.Server();
+    CompareWithLedger("Coin", eCurrency::GOLD, AssetType::kCoins, server.Balance(sandbox::Currency::Coins));
+    CompareWithLedger("Money", LoginUserInfo::currency(), AssetType::kCash, server.Balance(sandbox::Currency::Cash));
+}
+
+}  // namespace simulation
