@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/support/Figures.h"
 #include "platform/draw/Screenshot.h"
 #include "platform/graphics/Text.h"
 #include "platform/resources/Resources.h"
@@ -65,16 +64,19 @@ private:
                        .web = std::make_shared<CurlWebClient>()}};
 };
 
-/// The budget is 0.2 ms.
 void FrameOf300NodesAnd50Tweens(benchmark::State& state) {
     BusyScene scene;
     const Text* text = scene.cards->GetBelow<Text>();
     const int layoutsBefore = text->LayoutCount();
+    const bench::CpuTimer timer;
     for (auto _ : state) scene.Frame();
-    state.counters["nodes"] = TheScene().NodeCount();
-    state.counters["textLayouts"] = text->LayoutCount() - layoutsBefore;
+
+    bench::Figures figures(state);
+    figures.AtMost("stepping and listing the draws", timer.Milliseconds() / state.iterations(), "ms", 0.2);
+    figures.AtMost("layouts of an unchanged text", text->LayoutCount() - layoutsBefore, "", 0);
+    figures.Show("nodes", TheScene().NodeCount(), "");
 }
-BENCHMARK(FrameOf300NodesAnd50Tweens)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOf300NodesAnd50Tweens);
 
 void ChangingAText(benchmark::State& state) {
     BusyScene scene;

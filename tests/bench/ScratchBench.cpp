@@ -1,7 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 
+#include "bench/support/Figures.h"
 #include "platform/draw/DrawList.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
@@ -19,7 +18,7 @@ namespace {
 using namespace platform;
 
 /// The game's own card under a pointer that circles at 100 pixels a frame, which is eight screen widths a second.
-/// A frame is the stamping, the measuring and the update of the cover's picture. The budget is 1 ms.
+/// A frame is the stamping, the measuring and the update of the cover's picture.
 void FrameOfFastScratching(benchmark::State& state) {
     constexpr float kRadius = 200;
     constexpr float kPixelsPerFrame = 100;
@@ -45,10 +44,14 @@ void FrameOfFastScratching(benchmark::State& state) {
         TheStage().Draw(list);
     };
     frame();
+    const bench::CpuTimer timer;
     for (auto _ : state) frame();
-    state.counters["erased"] = ticket.Progress->GetProgress();
+
+    bench::Figures figures(state);
+    figures.AtMost("a frame, measuring included", timer.Milliseconds() / state.iterations(), "ms", 1);
+    figures.Show("of the cover erased", 100 * ticket.Progress->GetProgress(), "%");
 }
-BENCHMARK(FrameOfFastScratching)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfFastScratching);
 
 }  // namespace
 }  // namespace Torvane::SDK

@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/support/Figures.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
 #include "frame/log/NXDebug.h"
 #include "platform/resources/Resources.h"
@@ -19,7 +18,8 @@ void TrackOne() {
 
 /// What one event costs the frame while the queue is long. Nobody signs in, so nothing leaves it; the few iterations
 /// keep it near its starting length.
-void TrackWithRecordsQueued(benchmark::State& state) {
+void TrackingWith2000Queued(benchmark::State& state) {
+    constexpr int kQueued = 2000;
     const TempFolder folder;
     sandbox::GameServer server({});
     platform::Environment environment;
@@ -31,9 +31,11 @@ void TrackWithRecordsQueued(benchmark::State& state) {
     const platform::Runtime runtime(environment);
     NXDebug::SetEnableLog(false);
 
-    for (std::int64_t i = 0; i < state.range(0); ++i) TrackOne();
+    for (int i = 0; i < kQueued; ++i) TrackOne();
+    const bench::CpuTimer timer;
     for ([[maybe_unused]] auto iteration : state) TrackOne();
+    bench::Figures(state).AtMost("one event", timer.Milliseconds() / state.iterations(), "ms", 1);
 }
-BENCHMARK(TrackWithRecordsQueued)->Arg(2000)->Iterations(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(TrackingWith2000Queued)->Iterations(200);
 
 }  // namespace
