@@ -51,6 +51,21 @@ protected:
     double Cash() { return Server().Balance(Currency::Cash); }
 };
 
+TEST_F(SignInCalendarJourney, TheButtonAsksOnceWhileItsRequestIsOut) {
+    SetSignedDays(0);
+    Network().Always(kBegin, Script::Refuse().ForGame("checkin"));
+    LaunchToBoard();
+    Network().ClearScripts();
+    SetLatency(2);
+    const std::size_t before = Network().Sent(kBegin).size();
+    for (int tap = 0; tap < 3; ++tap) Tap("TvSignInView/mBtn");
+    EXPECT_EQ(Network().Sent(kBegin).size(), before + 1);
+
+    TapWhenReady(kClose);
+    TapWhenReady("TvSignInView/mBtn");
+    WaitFor(kView);
+}
+
 TEST_F(SignInCalendarJourney, SevenDaysAcrossRestartsWithADoubleAndTheChest) {
     SetSignedDays(0);
     const std::string amounts[] = {"0.2", "0.3", "0.8", "0.5", "0.6", "0.8"};

@@ -10,18 +10,33 @@
 #include "rewardgames/spin/signin/GameSignInController.h"
 
 namespace Torvane::SDK {
-namespace {
 
-void OpenCalendar() {
-    TvSDK::SignIn::Show(std::make_shared<ViewImp>());
+/// Knows whether the calendar that it asked for has appeared or been refused.
+class TvSignInView::Opening final : public ViewImp {
+public:
+    bool answered = false;
+
+    void OnShow() override {
+        answered = true;
+        ViewImp::OnShow();
+    }
+
+    void OnFailed(ResultType reason) override {
+        answered = true;
+        ViewImp::OnFailed(reason);
+    }
+};
+
+void TvSignInView::OpenCalendar() {
+    if (m_opening && !m_opening->answered) return;
+    m_opening = std::make_shared<Opening>();
+    TvSDK::SignIn::Show(m_opening);
 }
-
-}  // namespace
 
 void TvSignInView::Awake() {
     mBtn = Find("mBtn");
     mPoint = mBtn->Find("mPoint");
-    mBtn->Get<platform::Button>()->onClick.Add(OpenCalendar);
+    mBtn->Get<platform::Button>()->onClick.Add(this, &TvSignInView::OpenCalendar);
     mPoint->SetActive(false);
     ShowButton(false);
 

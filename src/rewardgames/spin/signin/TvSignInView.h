@@ -7,8 +7,11 @@ namespace Torvane::SDK {
 /// The game screen's button for the calendar. It shows until all seven days are claimed, and opens the calendar by
 /// itself while today is not.
 class TvSignInView final : public platform::Component {
+    class Opening;
+
     void Awake() override;
 
+    void OpenCalendar();
     void Register();
     void ShowButton(bool shown);
     void OnSignInComplete(bool signIn);
@@ -16,6 +19,7 @@ class TvSignInView final : public platform::Component {
 
     platform::Node* mBtn = nullptr;
     platform::Node* mPoint = nullptr;
+    std::shared_ptr<Opening> m_opening;
 };
 
 }  // namespace Torvane::SDK
