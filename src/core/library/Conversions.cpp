@@ -30,7 +30,7 @@ TvGameFetchData ToFetchData(const Adv& adv) {
                          .extensions = adv.extensions,
                          .begin_countdown = TruncateToInt(NumberOf(adv.begin_countdown)),
                          .play_countdown = TruncateToInt(NumberOf(adv.play_countdown))};
-    if (adv.ads) data.ads = ObjectCategory::Convert<TvAdsAll>(*adv.ads);
+    data.ads = adv.ads;
     if (adv.pre_award) data.pre_award = ToGameAward(*adv.pre_award);
     if (adv.extensions_json) {
         data.extensions_json = ObjectCategory::Convert<TvGameExtensions>(*adv.extensions_json);

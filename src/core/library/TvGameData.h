@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/server/GameRecords.h"
 #include "platform/json/Record.h"
 
 // The server's games, in the shape that TvSDK hands to a host. A list that the server left out is empty.
@@ -34,19 +35,9 @@ struct TvGameExtensions {
     LUMO_FIELDS(subAction, action)
 };
 
-struct TvGameAdData {
-    int video = 0;
-    int interstitial = 0;
-    int natives = 0;
-    LUMO_FIELDS(video, interstitial, natives)
-};
-
-struct TvAdsAll {
-    std::optional<TvGameAdData> preload;
-    std::optional<TvGameAdData> expectation;
-    std::optional<TvGameAdData> reality;
-    LUMO_FIELDS(preload, expectation, reality)
-};
+/// The host sees the server's ad counters as they came.
+using TvGameAdData = AdConfig;
+using TvAdsAll = AdsAll;
 
 struct TvGameFetchData {
     std::optional<TvAdsAll> ads;
@@ -104,12 +95,7 @@ using TvFetchGameComplete = TvGameComplete<TvGameFetchData>;
 using TvSettleGameComplete = TvGameComplete<TvGameSettleData>;
 using TvCustomSettleGameComplete = TvGameComplete<TvCustomSettleData>;
 
-/// One item of the remote configuration.
-struct TvRemoteConfig {
-    std::string id;
-    platform::Json config;
-    LUMO_FIELDS(id, config)
-};
+using TvRemoteConfig = GameConfig;
 
 using TvFetchConfigComplete = std::function<void(bool success, const std::vector<TvRemoteConfig>& items)>;
 

@@ -14,7 +14,6 @@
 #include "frame/log/NXDebug.h"
 #include "frame/popups/GameToastView.h"
 #include "frame/settings/SDKConfigSetting.h"
-#include "frame/util/ObjectCategory.h"
 #include "platform/services/AttributionService.h"
 #include "platform/services/Services.h"
 #include "platform/services/ShareService.h"
@@ -81,8 +80,7 @@ bool TvImp::IsOrganic() {
 void TvImp::FetchSmallWithdrawHistory(int type, TvFetchMicroTXHistoryComplete complete) {
     const auto onReply = [complete = std::move(complete)](const WithdrawRecordResponse& reply) {
         const WithdrawRecordData history = reply.data.value_or(WithdrawRecordData());
-        Call(complete, reply.code == MsgAckRoot::kSuccess, history.total,
-             ObjectCategory::Convert<std::vector<TvTXRecordData>>(history.list));
+        Call(complete, reply.code == MsgAckRoot::kSuccess, history.total, history.list);
     };
     ServerNet::WithdrawRecord({.zichanleixing = AssetType::kCash, .tixianleixing = type}, onReply, kNoOverlay);
 }
@@ -113,7 +111,7 @@ void TvImp::ReportInviteTask(const std::string& taskId) {
 
 void TvImp::FetchGameConfig(const std::string& bizCodes, TvFetchConfigComplete completeAction) {
     ServerNet::FetchGameConfig(bizCodes, [completeAction](bool success, const std::vector<GameConfig>& items) {
-        Call(completeAction, success, ObjectCategory::Convert<std::vector<TvRemoteConfig>>(items));
+        Call(completeAction, success, items);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/server/AccountRecords.h"
 #include "platform/json/Record.h"
 
 // Cashing out, as TvSDK shows it to a host.
@@ -29,19 +30,8 @@ public:
 
 using RequestDelegatePtr = std::shared_ptr<RequestDelegate>;
 
-/// One withdrawal of the history, under the server's field names.
-struct TvTXRecordData {
-    std::string id;
-    /// The asset type.
-    int zichanleixing = 0;
-    /// The payment method.
-    std::string zhifufangshi;
-    float total = 0;
-    int status = 0;
-    /// When it was asked for.
-    std::string tixianshijian;
-    LUMO_FIELDS(id, zichanleixing, zhifufangshi, total, status, tixianshijian)
-};
+/// The host sees the server's history rows as they came.
+using TvTXRecordData = WithdrawRecordItemData;
 
 struct TvTXData {};
 
