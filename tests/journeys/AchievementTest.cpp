@@ -1,5 +1,6 @@
 #include "core/ads/AdAdapter.h"
 #include "core/facade/TvSDK.h"
+#include "support/GameRoutes.h"
 #include "support/GameTest.h"
 #include "support/HeardDelegate.h"
 
@@ -13,7 +14,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-constexpr char kEnd[] = "/game/event/end";
 constexpr char kDouble[] = "/game/achievement/doubled";
 constexpr char kView[] = "GameAchievementsView";
 constexpr char kClaim[] = "GameAchievementsView/Root/btn_unlock";
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(AchievementJourney, GivesTheMilestones) {
     std::vector<AchievementConfig> answers;
-    Network().Next("/game/event/begin", Script::Drop().ForGame("achievement"));
+    Network().Next(kBegin, Script::Drop().ForGame("achievement"));
     for (int request = 0; request < 2; ++request) {
         TvSDK::Achievement::GetRewardLevel([&](const AchievementConfig& config) { answers.push_back(config); });
         Wait(0.2);

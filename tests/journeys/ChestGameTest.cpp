@@ -3,6 +3,7 @@
 #include "core/ads/AdAdapter.h"
 #include "frame/view/Global.h"
 #include "rewardgames/chest/box/BoxGameController.h"
+#include "support/GameRoutes.h"
 
 using namespace Torvane::SDK;
 using namespace testing;
@@ -205,7 +206,7 @@ TEST_P(ChestEntranceJourney, KeepsToItsCountdownsAndItsDailyLimit) {
 }
 
 TEST_P(ChestEntranceJourney, BeginsAgainAfterAFailedBeginAndDoesNotOpenTwice) {
-    Network().Always("/game/event/begin", Script::Refuse().ForGame(GetParam().code));
+    Network().Always(kBegin, Script::Refuse().ForGame(GetParam().code));
     Start();
     Network().ClearScripts();
     ExpectRefusal("NetError", "网络错误");

@@ -1,4 +1,5 @@
 #include "support/DispatcherTest.h"
+#include "support/GameRoutes.h"
 
 using namespace Torvane::SDK;
 using namespace testing;
@@ -6,8 +7,6 @@ using platform::Json;
 using sandbox::Script;
 
 namespace {
-
-constexpr char kBegin[] = "/game/event/begin";
 
 class DispatcherJourney : public DispatcherTest {
 protected:

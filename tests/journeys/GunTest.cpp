@@ -3,6 +3,7 @@
 #include "platform/input/Probe.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/Numbers.h"
+#include "support/GameRoutes.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -13,7 +14,7 @@ using sandbox::AdMode;
 using sandbox::Currency;
 using sandbox::Script;
 
-constexpr const char* kSettle = "/game/event/end";
+constexpr const char* kSettle = kEnd;
 constexpr const char* kCredit = "/zhanghu/jiaoyi";
 constexpr const char* kClaim = "GunSettleView/Root/m_claimBtn";
 constexpr const char* kGiveUp = "GunSettleView/Root/closeArea/m_closeBtn";

@@ -7,6 +7,7 @@
 #include "platform/ui/ScrollView.h"
 #include "sandbox/server/routes/WalletRoutes.h"
 #include "support/CashOutTest.h"
+#include "support/GameRoutes.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-constexpr char kBegin[] = "/game/event/begin";
-constexpr char kEnd[] = "/game/event/end";
 constexpr char kDouble[] = "/game/spin/doubled";
 constexpr char kPictures[] = "/pictures/*";
 constexpr char kPage[] = "TvRaffleView";

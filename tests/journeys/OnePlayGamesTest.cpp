@@ -1,4 +1,5 @@
 #include "support/DispatcherTest.h"
+#include "support/GameRoutes.h"
 
 using namespace Torvane::SDK;
 using namespace testing;

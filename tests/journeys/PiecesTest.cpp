@@ -4,6 +4,7 @@
 #include "core/login/LoginUserInfo.h"
 #include "frame/view/BaseView.h"
 #include "platform/input/Probe.h"
+#include "support/GameRoutes.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -17,8 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Members = std::vector<Json::Member>;
 
-constexpr const char* kBegin = "/game/event/begin";
-constexpr const char* kEnd = "/game/event/end";
 constexpr const char* kPanel = "m_WinBigPrizesView";
 constexpr const char* kPopup = "TvFragmentBubbleView";
 constexpr const char* kPopupBubble = "TvFragmentBubbleView/BubbleItem/m_Item";

@@ -1,5 +1,6 @@
 #include "core/login/LoginUserInfo.h"
 #include "support/ChestTest.h"
+#include "support/GameRoutes.h"
 
 using namespace Torvane::SDK;
 using namespace testing;

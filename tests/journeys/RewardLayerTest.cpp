@@ -10,6 +10,7 @@
 #include "platform/input/Probe.h"
 #include "platform/text/Strings.h"
 #include "sandbox/server/games/ChestGames.h"
+#include "support/GameRoutes.h"
 #include "support/GameTest.h"
 
 using namespace SDKWrapper;
@@ -28,7 +29,7 @@ constexpr const char* kChest = "Dot/Bubble";
 constexpr const char* kClaim = "m_handleBtn";
 constexpr const char* kGiveUp = "SettleView/Root/m_handleArea/SettleDouble/m_closeBtn";
 constexpr const char* kCredit = "/zhanghu/jiaoyi";
-constexpr const char* kSettle = "/game/event/end";
+constexpr const char* kSettle = kEnd;
 
 /// The number in "+0.42" or "Rp6300.00".
 double NumberIn(const std::string& text) {

@@ -13,6 +13,7 @@
 #include "platform/scene/Stage.h"
 #include "rewardgames/spin/scratch/ScratchGameController.h"
 #include "support/EventRecorder.h"
+#include "support/GameRoutes.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -25,8 +26,6 @@ using sandbox::Script;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr char kBegin[] = "/game/event/begin";
-constexpr char kEnd[] = "/game/event/end";
 constexpr char kView[] = "ScratchGameView";
 
 class ScratchJourney : public GameTest {

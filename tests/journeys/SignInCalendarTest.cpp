@@ -4,6 +4,7 @@
 #include "platform/graphics/Text.h"
 #include "platform/input/Probe.h"
 #include "platform/ui/Button.h"
+#include "support/GameRoutes.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -16,8 +17,6 @@ using sandbox::Script;
 using SDKWrapper::SDKAdapter;
 using testing::ElementsAre;
 
-constexpr char kBegin[] = "/game/event/begin";
-constexpr char kEnd[] = "/game/event/end";
 constexpr char kCredit[] = "/zhanghu/jiaoyi";
 constexpr char kView[] = "GameSignInView";
 constexpr char kClose[] = "GameSignInView/Root/btnClose";

@@ -1,6 +1,7 @@
 #include "core/facade/TvSDK.h"
 #include "platform/draw/Screenshot.h"
 #include "platform/graphics/Image.h"
+#include "support/GameRoutes.h"
 #include "support/RecordingAudio.h"
 #include "support/SpinnerTest.h"
 

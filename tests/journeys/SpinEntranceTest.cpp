@@ -1,3 +1,4 @@
+#include "support/GameRoutes.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -22,9 +23,9 @@ TEST_F(SpinEntranceJourney, AButtonShowsOnlyWhileItsGameIsSwitchedOn) {
 TEST_F(SpinEntranceJourney, TapsBeforeTheLoadingOverlayAppearsBeginOneGame) {
     LaunchToBoard();
     SetLatency(2);
-    const std::size_t before = Network().Sent("/game/event/begin").size();
+    const std::size_t before = Network().Sent(kBegin).size();
     for (int tap = 0; tap < 3; ++tap) Tap("TvSlotView/mOpenBtn");
-    EXPECT_EQ(Network().Sent("/game/event/begin").size(), before + 1);
+    EXPECT_EQ(Network().Sent(kBegin).size(), before + 1);
 
     TapWhenReady("Root/btnclose");
     TapWhenReady("TvSlotView/mOpenBtn");
@@ -37,7 +38,7 @@ TEST_F(SpinEntranceJourney, ATapWithNoPlaysLeftSaysSo) {
     TapWhenReady("Root/btnclose");
     EXPECT_FALSE(IsShown("middleTip"));
 
-    Network().Always("/game/event/begin", Script::Set({{"data.adv.level", 50}}));
+    Network().Always(kBegin, Script::Set({{"data.adv.level", 50}}));
     for (const std::string button : {"TvWheelView", "TvSlotView", "m_scratcherEntrance"}) {
         TapWhenReady(button + "/mOpenBtn");
         WaitFor("middleTip");

@@ -11,6 +11,7 @@
 #include "rewardgames/spin/wheel/GameWheelController.h"
 #include "sandbox/server/games/SpinGames.h"
 #include "support/EventRecorder.h"
+#include "support/GameRoutes.h"
 #include "support/SpinnerTest.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/storage/Prefs.h"
 #include "support/CashOutTest.h"
+#include "support/GameRoutes.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr double kHour = 3600;
-constexpr char kEnd[] = "/game/event/end";
 constexpr char kGrading[] = "grading__3DayCountdown";
 
 class TaskProgramJourney : public CashOutTest {

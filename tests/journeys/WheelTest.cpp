@@ -3,6 +3,7 @@
 #include "platform/graphics/Text.h"
 #include "rewardgames/spin/wheel/GameWheelItem.h"
 #include "sandbox/server/games/SpinGames.h"
+#include "support/GameRoutes.h"
 #include "support/RecordingAudio.h"
 #include "support/SpinnerTest.h"
 

@@ -32,8 +32,6 @@ struct FixedChest final : sandbox::Game {
 /// The app with `chest` behind all four entrances.
 class ChestTest : public GameTest {
 protected:
-    static constexpr const char* kEnd = "/game/event/end";
-
     ChestTest() {
         for (const char* code : {"plumplum", "plumplum__floatinggift", "plumplum__pass", "plumplum__autogame"}) {
             Server().SetGame(code, chest);

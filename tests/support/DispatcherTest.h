@@ -4,6 +4,7 @@
 #include "core/login/LoginUserInfo.h"
 #include "sandbox/server/games/DispatcherGame.h"
 #include "support/ChestTest.h"
+#include "support/GameRoutes.h"
 
 /// The app with `chest` behind the dispatcher's chest, pick-one and card too.
 class DispatcherTest : public ChestTest {
@@ -20,9 +21,8 @@ protected:
 
     /// How often that code's game was begun.
     int Begins(std::string_view code) {
-        return static_cast<int>(
-            std::ranges::count(Server().Requests("/game/event/begin"), code,
-                               [](const platform::Json& request) { return request["game"].Text(); }));
+        return static_cast<int>(std::ranges::count(
+            Server().Requests(kBegin), code, [](const platform::Json& request) { return request["game"].Text(); }));
     }
 
     /// Claims the result, and checks that the app and the ledger agree on the cash.

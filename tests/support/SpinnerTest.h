@@ -2,14 +2,12 @@
 
 #include "platform/input/Probe.h"
 #include "rewardgames/spin/rating/CommentView.h"
+#include "support/GameRoutes.h"
 #include "support/GameTest.h"
 
 /// For the slot machine and the prize wheel, which are played alike.
 class SpinnerTest : public GameTest {
 protected:
-    static constexpr const char* kBegin = "/game/event/begin";
-    static constexpr const char* kEnd = "/game/event/end";
-
     /// Through the facade, until the view is up.
     void OpenGame(const std::string& group) {
         Open(group);

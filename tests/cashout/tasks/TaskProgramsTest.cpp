@@ -11,6 +11,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "support/EventRecorder.h"
+#include "support/GameRoutes.h"
 #include "support/HeardDelegate.h"
 #include "support/SdkTest.h"
 #include "support/Settings.h"
@@ -24,7 +25,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kHistory[] = "GET /zhanghu/qiafan";
-constexpr char kBegin[] = "/game/event/begin";
 constexpr char kGrading[] = "grading__3DayCountdown";
 
 class TaskProgramTest : public SdkTest {

@@ -2,6 +2,7 @@
 #include "core/facade/TvSDK.h"
 #include "core/login/LoginUserInfo.h"
 #include "support/ClientTest.h"
+#include "support/GameRoutes.h"
 
 using namespace platform;
 using namespace Torvane::SDK;
@@ -11,7 +12,6 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr const char* kEnd = "/game/event/end";
 constexpr const char* kGameBlock = R"({"vid":"v1","adv":{
     "ads":{"preload":{"video":2}}, "total":9, "doubled":2, "begin_countdown":"30", "play_countdown":null,
     "extensions_json":{"action":"{\"interstitial\":true,\"interstitialMax\":4}"},
