@@ -138,10 +138,6 @@ Vec2 Text::Measure(float maxWidth) {
     return m_cache->measure;
 }
 
-Vec2 Text::CaretPosition() {
-    return LayoutToNode(GetNode()->LocalRect()) * Layout().end;
-}
-
 const TextLayout& Text::Layout() {
     return LayoutIn(GetNode()->Size());
 }

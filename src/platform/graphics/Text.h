@@ -41,8 +41,6 @@ public:
     Vec2 PreferredSize() override;
     /// At the full font size, without wrapping.
     float PreferredWidth();
-    /// On the baseline after the last character, in the node's coordinates.
-    Vec2 CaretPosition();
     /// As it is drawn in the node's present rectangle.
     const TextLayout& Layout();
     /// How often it has been laid out.

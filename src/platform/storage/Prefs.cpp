@@ -102,11 +102,6 @@ void Prefs::Delete(std::string_view key) {
     m_changed |= m_values.erase(std::string(key)) > 0;
 }
 
-void Prefs::DeleteAll() {
-    m_changed |= !m_values.empty();
-    m_values.clear();
-}
-
 void Prefs::SaveIfChanged() {
     if (!std::exchange(m_changed, false)) return;
     m_folder.Write(kFileName, [values = m_values] { return Serialize(values); });

@@ -38,7 +38,6 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void SetBool(std::string_view key, bool value) { SetInt(key, value); }
     void Delete(std::string_view key);
-    void DeleteAll();
 
     /// Hands what has changed to the folder's writer, without waiting for the disk.
     void Save() { SaveIfChanged(); }

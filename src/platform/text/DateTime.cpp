@@ -107,10 +107,6 @@ DateTime DateTime::AddSeconds(double seconds) const {
     return Shifted(*this, seconds * kSecond);
 }
 
-DateTime DateTime::AddMinutes(double minutes) const {
-    return Shifted(*this, minutes * kMinute);
-}
-
 DateTime DateTime::AddHours(double hours) const {
     return Shifted(*this, hours * kHour);
 }

@@ -40,7 +40,6 @@ public:
     DateTime Date() const;
 
     DateTime AddSeconds(double seconds) const;
-    DateTime AddMinutes(double minutes) const;
     DateTime AddHours(double hours) const;
     DateTime AddDays(double days) const;
     double SecondsSince(DateTime earlier) const;

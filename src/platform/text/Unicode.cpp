@@ -58,10 +58,6 @@ void AppendUtf8(std::string& text, char32_t codePoint) {
     while (continuations-- > 0) text += static_cast<char>(0x80 | (codePoint >> 6 * continuations & 0x3F));
 }
 
-std::size_t Utf8Length(std::string_view text) {
-    return CodePoints(text).size();
-}
-
 std::string Utf8Prefix(std::string_view text, std::size_t characters) {
     std::string_view rest = text;
     for (; characters > 0 && !rest.empty(); --characters) PopCodePoint(rest);

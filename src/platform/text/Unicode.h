@@ -12,8 +12,6 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 char32_t PopCodePoint(std::string_view& text);
 std::u32string CodePoints(std::string_view text);
 void AppendUtf8(std::string& text, char32_t codePoint);
-/// In characters, not bytes.
-std::size_t Utf8Length(std::string_view text);
 /// The first `characters` characters.
 std::string Utf8Prefix(std::string_view text, std::size_t characters);
 

@@ -122,20 +122,12 @@ Tween MoveAnchoredTo(Node* node, Vec2 position, float seconds) {
     return PairTo(node, kAnchoredPosition, position, seconds);
 }
 
-Tween MoveAnchoredXTo(Node* node, float x, float seconds) {
-    return AxisTo(node, kAnchoredPosition, 0, x, seconds);
-}
-
 Tween MoveAnchoredYTo(Node* node, float y, float seconds) {
     return AxisTo(node, kAnchoredPosition, 1, y, seconds);
 }
 
 Tween MoveWorldTo(Node* node, Vec2 position, float seconds) {
     return PairTo(node, kWorldPosition, position, seconds);
-}
-
-Tween MoveWorldXTo(Node* node, float x, float seconds) {
-    return AxisTo(node, kWorldPosition, 0, x, seconds);
 }
 
 Tween MoveWorldYTo(Node* node, float y, float seconds) {

@@ -25,12 +25,10 @@ Tween MoveBy(Node* node, Vec2 offset, float seconds);
 
 // Node::AnchoredPosition.
 Tween MoveAnchoredTo(Node* node, Vec2 position, float seconds);
-Tween MoveAnchoredXTo(Node* node, float x, float seconds);
 Tween MoveAnchoredYTo(Node* node, float y, float seconds);
 
 // Node::WorldPosition: world units.
 Tween MoveWorldTo(Node* node, Vec2 position, float seconds);
-Tween MoveWorldXTo(Node* node, float x, float seconds);
 Tween MoveWorldYTo(Node* node, float y, float seconds);
 
 /// From where the node is through the points. With Ease::Linear its speed is even.
