@@ -29,7 +29,7 @@ Tween SceneChangeTools::Play() {
 
 Tween SceneChangeTools::ScaleThrough(float start, std::initializer_list<ScaleStep> steps) {
     GetNode()->SetScale(start);
-    const Sequence sequence(this);
+    Sequence sequence(this);
     for (const ScaleStep& step : steps) sequence.Then(ScaleTo(GetNode(), step.scale, step.seconds));
     return sequence;
 }

@@ -44,7 +44,7 @@ PropInfo TvPropConfig::GetRandomPropInfo() const {
 
 PropInfo TvPropConfig::GetRandomPropInfo(const std::string& code, bool remove) {
     if (!m_remembered.contains(code)) m_remembered[code] = GetRandomPropInfo();
-    const PropInfo prop = m_remembered[code];
+    PropInfo prop = m_remembered[code];
     if (remove) m_remembered.erase(code);
     return prop;
 }
@@ -58,7 +58,7 @@ PropInfo TvPropConfig::FindPrpoInfo(const std::string& id) const {
 }
 
 PropInfo TvPropConfig::FindPrpoInfo(const std::string& code, const std::string& id, bool remove) {
-    const PropInfo prop = FindPrpoInfo(id);
+    PropInfo prop = FindPrpoInfo(id);
     m_remembered.try_emplace(code, prop);
     if (remove) m_remembered.erase(code);
     return prop;

@@ -67,8 +67,8 @@ void UIScrollView::InitItem(int count) {
 void UIScrollView::SetMaxCount(int count) {
     if (!mPanel) return;
     mAllCount = count;
-    const auto lines = static_cast<float>((count + CellsPerLine() - 1) / CellsPerLine());
-    const float length = lines * CellSize() + 2 * mPadding;
+    const int lines = (count + CellsPerLine() - 1) / CellsPerLine();
+    const float length = static_cast<float>(lines) * CellSize() + 2 * mPadding;
     const Vec2 line = CellRect() * static_cast<float>(CellsPerLine());
     mPanel->SetSize(IsVertical() ? Vec2(line.x, length) : Vec2(length, line.y));
     mMaxPos = length - mPadding;
@@ -122,7 +122,8 @@ void UIScrollView::Reuse(Node& cell, int index) {
 }
 
 void UIScrollView::Place(Node& cell, int index) const {
-    const float along = CellSize() * static_cast<float>(index / CellsPerLine()) + mPadding;
+    const int lineIndex = index / CellsPerLine();
+    const float along = CellSize() * static_cast<float>(lineIndex) + mPadding;
     const Vec2 across = CellRect() * static_cast<float>(index % CellsPerLine());
     cell.SetPosition(IsVertical() ? Vec2(across.x, -along) : Vec2(along, -across.y));
 }

@@ -27,7 +27,7 @@ constexpr double kLargestAward = 1e15;
 }  // namespace
 
 std::string BaseSettleHandler::CashText(double amount) {
-    const std::string text = TrimmedText(amount, kMostCashDecimals);
+    std::string text = TrimmedText(amount, kMostCashDecimals);
     const std::size_t point = text.find('.');
     if (point == std::string::npos) return text;
     const int decimals = static_cast<int>(text.find_first_not_of('0', point + 1) - point) + 1;

@@ -127,7 +127,7 @@ void Json::DumpTo(std::string& out) const {
 
 std::optional<bool> Json::AsBool() const {
     if (IsBool()) return m_integer != 0;
-    if (const auto number = AsInt(); number == 0 || number == 1) return number == 1;
+    if (const auto number = AsInt(); number && (*number == 0 || *number == 1)) return *number == 1;
     return ParseBool(m_text);
 }
 

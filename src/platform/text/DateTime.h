@@ -48,6 +48,7 @@ public:
     /// Fills yyyy, MM, dd, HH, mm, ss and fff; everything else in the pattern is copied.
     std::string Format(std::string_view pattern = kDateAndTime) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 that a defaulted ordering compares with for null.
     auto operator<=>(const DateTime&) const = default;
 
 private:

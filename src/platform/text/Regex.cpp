@@ -25,6 +25,7 @@ std::vector<std::string> Regex::Search(std::string_view text) const {
     if (!m_compiled->Match(text, 0, text.size(), RE2::UNANCHORED, groups.data(), count)) return {};
 
     std::vector<std::string> texts;
+    texts.reserve(groups.size());
     for (const re2::StringPiece& group : groups) texts.emplace_back(group.begin(), group.end());
     return texts;
 }

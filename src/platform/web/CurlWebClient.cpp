@@ -104,7 +104,10 @@ private:
         for (const auto& [name, value] : m_request.headers) {
             if (BreaksLine(name) || BreaksLine(value)) throw std::runtime_error("A header holds a line break");
             // "Name:" would tell the library to leave the header out; "Name;" sends it empty.
-            m_headers = curl_slist_append(m_headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+            std::string line = name;
+            line += value.empty() ? ";" : ": ";
+            line += value;
+            m_headers = curl_slist_append(m_headers, line.c_str());
         }
         m_headers = curl_slist_append(m_headers, "Expect:");
         Set(CURLOPT_HTTPHEADER, m_headers);

@@ -48,7 +48,7 @@ Pose ReadPose(const Attributes& attributes) {
 }
 
 Tween Strike(Node* part, const Pose& pose) {
-    const Sequence together = Sequence(part).Wait(pose.seconds);
+    Sequence together = Sequence(part).Wait(pose.seconds);
     if (pose.position) together.With(MoveAnchoredTo(part, *pose.position, pose.seconds).Eased(pose.ease));
     if (pose.scale) together.With(ScaleTo(part, *pose.scale, pose.seconds).Eased(pose.ease));
     if (pose.angle) together.With(RotateTo(part, *pose.angle, pose.seconds).Eased(pose.ease));

@@ -31,6 +31,7 @@ public:
     constexpr Amount operator+(Amount other) const { return Amount(m_millionths + other.m_millionths); }
     constexpr Amount operator-(Amount other) const { return Amount(m_millionths - other.m_millionths); }
     constexpr Amount operator-() const { return Amount(-m_millionths); }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the 0 that a defaulted ordering compares with for null.
     constexpr auto operator<=>(const Amount&) const = default;
 
 private:
