@@ -236,13 +236,14 @@ TEST_F(PiecesJourney, TellsOfPrizesAndRulesAndTracksTheStay) {
     EXPECT_THAT(GetDevice().EventsNamed("Fragments_time")[0].values["time"], testing::AnyOf("3", "4"));
 }
 
-TEST_F(PiecesJourney, ThePopupKeepsToItsScheduleAndOffTheBoard) {
+TEST_F(PiecesJourney, ThePopupKeepsToItsScheduleAndClearOfTheBoardAndTheGun) {
     LaunchWithPopup(20, 5);
     EXPECT_FALSE(IsShown(kPopup));
     WaitFor(kPopupBubble);
-    for (int i = 0; i < 30; ++i) {
+    // Long enough to cross the row and come back.
+    for (int i = 0; i < 80; ++i) {
         Wait(0.2);
-        EXPECT_GT(Probe::Centre(Probe::Require(kPopupBubble)).y, 1000);
+        EXPECT_FALSE(MeetsBoardOrGun(Probe::Require(kPopupBubble))) << "after " << i + 1 << " steps of 0.2 s";
     }
 
     Play(kPopupBubble);

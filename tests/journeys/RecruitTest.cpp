@@ -85,7 +85,7 @@ TEST_F(RecruitJourney, APartnerListedTwiceGetsOneIcon) {
     EXPECT_EQ(Icons(), 1u);
 }
 
-TEST_F(RecruitJourney, AnIconDriftsBelowTheBoardAndTurnsItsPictures) {
+TEST_F(RecruitJourney, AnIconDriftsClearOfTheBoardAndTheGunAndTurnsItsPictures) {
     // The page's picture stands for one that is far too large for an icon.
     const std::string pictures = Server().Address() + "/pictures/";
     Network().Next(kList, Script::Set({{"data.0.icon", pictures + "kitecove_page.png," + pictures + "kitecove_2.png"},
@@ -95,15 +95,15 @@ TEST_F(RecruitJourney, AnIconDriftsBelowTheBoardAndTurnsItsPictures) {
     StartWithCoins(0);
     ASSERT_EQ(Icons(), 1u);
     const platform::Node& icon = Probe::Require("mIcon");
-    EXPECT_FLOAT_EQ(icon.Size().x, 104);
+    EXPECT_FLOAT_EQ(icon.Size().x, 80);
 
-    const platform::Rect area{{288, 1116}, {462, 1228}};
-    for (int second = 0; second < 6; ++second) {
+    // Long enough to cross the row and come back.
+    for (int second = 0; second < 16; ++second) {
         const platform::Vec2 place = Probe::Centre(icon);
         const platform::SpritePtr picture = icon.Get<platform::Image>()->GetSprite();
         Wait(1);
         EXPECT_NE(Probe::Centre(icon), place);
-        EXPECT_TRUE(area.Contains(Probe::Centre(icon)));
+        EXPECT_FALSE(MeetsBoardOrGun(*icon.Parent())) << "after " << second + 1 << " s";
         EXPECT_NE(icon.Get<platform::Image>()->GetSprite(), picture);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/Text.h"
 #include "platform/input/Probe.h"
+#include "platform/scene/Stage.h"
 #include "support/Settings.h"
 
 using namespace platform;
@@ -74,6 +75,14 @@ std::string AppTest::TextOf(std::string_view path) {
     const Text* text = Probe::Require(path).GetBelow<Text>();
     if (!text) throw std::runtime_error(fmt::format("{} has no text", path));
     return text->GetText();
+}
+
+bool AppTest::MeetsBoardOrGun(const Node& node) {
+    const Rect place = Stage::ScreenRect(node);
+    const auto meets = [&](std::string_view part) {
+        return !place.Intersection(Stage::ScreenRect(Probe::Require(part))).IsEmpty();
+    };
+    return meets("Game/Board/tray") || meets("Game/Gun/m_collider");
 }
 
 std::vector<std::string> AppTest::TakeErrors() {

@@ -41,7 +41,7 @@ void TvFragmentBubbleView::Awake() {
     mItem = Find<TvBubbleItem>("BubbleItem");
     m_AccountItemView = Find<BubbleAccountItemView>("AccountItemView ");
 
-    move = Drift::VelocityOf(Drift::RandomHeading());
+    move = Drift::Course(Drift::RandomHeading(), {{minX, minY}, {maxX, maxY}});
     const float x = TheRandom().Between(minX, maxX);
     const float y = TheRandom().Between(minY, maxY);
     mItem->GetNode()->SetPosition({x, y});

@@ -77,7 +77,7 @@ void TvRecruitItem::Appear(const SpritePtr& picture) {
 
 void TvRecruitItem::ChooseDirection() {
     const float radians = Drift::RandomHeading();
-    move = Drift::VelocityOf(radians);
+    move = Drift::Course(radians, {{minX, minY}, {maxX, maxY}});
     NXDebug::Log(Format("move speed:({0}, {1}) angle:{2}", move.x, move.y, radians));
 }
 

@@ -31,6 +31,12 @@ Vec2 Drift::VelocityOf(float heading) {
     return {std::cos(heading), std::sin(heading)};
 }
 
+Vec2 Drift::Course(float heading, const Rect& box) {
+    const Vec2 velocity = VelocityOf(heading);
+    if (box.Size().y > 0) return velocity;
+    return {velocity.x < 0 ? -1.f : 1.f, 0};
+}
+
 Vec2 Drift::Bounced(Vec2 velocity, Vec2 position, const Rect& box) {
     return {TurnedBack(velocity.x, position.x, box.min.x, box.max.x),
             TurnedBack(velocity.y, position.y, box.min.y, box.max.y)};
