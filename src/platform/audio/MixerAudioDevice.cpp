@@ -33,6 +33,16 @@ void QuietenAlsa() {
     if (setHandler) setHandler(&Ignore::Message);
 }
 
+/// The mixer keeps the number of the output it opens to itself. There is one open output in the process, and SDL
+/// numbers outputs from 1 up.
+SDL_AudioDeviceID FindOpenOutput() {
+    constexpr SDL_AudioDeviceID kHighestNumber = 16;
+    for (SDL_AudioDeviceID output = 1; output <= kHighestNumber; ++output) {
+        if (SDL_GetAudioDeviceStatus(output) != SDL_AUDIO_STOPPED) return output;
+    }
+    return 0;
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
@@ -45,6 +55,7 @@ void MixerAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (m_state != State::Open) return;
+    HoldMixing(false);  // Closing waits for the mixing thread to end.
     m_samples.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -80,7 +91,17 @@ void MixerAudioDevice::Stop(Voice voice) {
 
 void MixerAudioDevice::SetPaused(bool paused) {
     m_paused = paused;
-    if (m_state == State::Open) paused ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel);
+    if (m_state != State::Open) return;
+    paused ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel);
+    HoldMixing(paused);
+}
+
+// Even a paused output has its thread fill a buffer with silence every few milliseconds. Holding the output's lock
+// keeps that thread asleep; the mixer takes the same lock, so the game's own calls go on meanwhile.
+void MixerAudioDevice::HoldMixing(bool held) {
+    if (m_output == 0 || held == m_mixingHeld) return;
+    held ? SDL_LockAudioDevice(m_output) : SDL_UnlockAudioDevice(m_output);
+    m_mixingHeld = held;
 }
 
 void MixerAudioDevice::Open() {
@@ -89,6 +110,8 @@ void MixerAudioDevice::Open() {
     if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kMono, kBufferSamples, nullptr, 0) == 0) {
         Mix_AllocateChannels(kChannelCount);
         m_state = State::Open;
+        m_output = FindOpenOutput();
+        HoldMixing(m_paused);
         return;
     }
     Log::Error(fmt::format("There is no sound device ({}); the game runs without sound.", SDL_GetError()));

@@ -36,11 +36,16 @@ private:
     static constexpr int kChannelCount = 48;
 
     void Open();
+    /// Keeps the mixing thread waiting, so that a paused app uses no processor time for its sound.
+    void HoldMixing(bool held);
     Mix_Chunk* SamplesOf(const AudioClip& clip);
     std::optional<int> ChannelOf(Voice voice) const;
 
     State m_state = State::Unopened;
     bool m_paused = false;
+    bool m_mixingHeld = false;
+    /// The system's number for the output.
+    std::uint32_t m_output = 0;
     Voice m_lastVoice = 0;
     /// The voice that each channel was last given.
     std::array<Voice, kChannelCount> m_voices{};

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include "platform/draw/Filtering.h"
+#include "platform/draw/Sprite.h"
 
 namespace platform {
 namespace {
@@ -69,30 +70,46 @@ void Painter::PaintBatch(const DrawList& list, const Batch& batch, const Letterb
 }
 
 SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
-    Upload& upload = m_uploads[{batch.sprite.get(), batch.brush.grey}];
-    if (upload.levels.empty()) upload = UploadSprite(batch.sprite, batch.brush.grey);
+    const Sprite& sprite = *batch.sprite;
+    const bool grey = batch.brush.grey;
+    Upload& upload = m_uploads[{&sprite, grey}];
+    if (sprite.LiveBitmap()) return LiveTextureFor(upload, batch);
 
-    if (const Bitmap* live = batch.sprite->LiveBitmap()) {
-        CopyChanges(*live, live->ChangedSince(upload.version), batch.brush.grey, upload.levels[0].get());
-        upload.version = live->Version();
+    if (upload.finest > kMaxHalvings) {
+        Bitmap pixels = PixelsToSample(sprite, grey);
+        upload.sprite = batch.sprite;
+        upload.pixelWidth = pixels.Width();
+        const int wanted = HalvingsFor(batch, upload.pixelWidth, outputScale);
+        // A window that pops up wants every level down to the one it rests at, so those come from one decoding.
+        const int atRest = HalvingsFor(upload.pixelWidth, sprite.Size().x * outputScale);
+        MakeLevels(upload, std::move(pixels), std::min(wanted, atRest), kMaxHalvings);
+        return upload.levels[wanted].get();
     }
-    return upload.levels[HalvingsFor(batch, upload.pixelWidth, outputScale)].get();
+    // Only a picture drawn larger than it rests at comes here, and only once for each size.
+    const int wanted = HalvingsFor(batch, upload.pixelWidth, outputScale);
+    if (wanted < upload.finest) MakeLevels(upload, PixelsToSample(sprite, grey), wanted, upload.finest - 1);
+    return upload.levels[wanted].get();
 }
 
-// Every level is made at once, so that the pixels can be let go and a window popping up decodes nothing twice.
-Painter::Upload Painter::UploadSprite(const SpritePtr& sprite, bool grey) const {
-    Bitmap pixels = PixelsToSample(*sprite, grey);
-    Upload upload{.sprite = sprite, .pixelWidth = pixels.Width()};
-    upload.levels.push_back(MakeTexture(pixels));
-    if (const Bitmap* live = sprite->LiveBitmap()) {
-        upload.version = live->Version();
-        return upload;
+SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
+    const Bitmap& live = *batch.sprite->LiveBitmap();
+    if (upload.finest > 0) {
+        upload.sprite = batch.sprite;
+        upload.version = live.Version();
+        MakeLevels(upload, PixelsToSample(*batch.sprite, batch.brush.grey), 0, 0);
     }
-    for (int level = 1; level <= kMaxHalvings; ++level) {
-        pixels = Halved(pixels);
-        upload.levels.push_back(MakeTexture(pixels));
+    CopyChanges(live, live.ChangedSince(upload.version), batch.brush.grey, upload.levels[0].get());
+    upload.version = live.Version();
+    return upload.levels[0].get();
+}
+
+// The pixels are let go once the textures are made, so that only the levels that are drawn take memory.
+void Painter::MakeLevels(Upload& upload, Bitmap pixels, int finest, int coarsest) const {
+    for (int level = 0; level <= coarsest; ++level) {
+        if (level >= finest) upload.levels[level] = MakeTexture(pixels);
+        if (level < coarsest) pixels = Halved(pixels);
     }
-    return upload;
+    upload.finest = finest;
 }
 
 TexturePtr Painter::MakeTexture(const Bitmap& pixels) const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/draw/DrawList.h"
+#include "platform/draw/Filtering.h"
 #include "platform/draw/SdlHandles.h"
 
 struct SDL_Renderer;
@@ -30,15 +32,17 @@ public:
 private:
     struct Upload {
         std::weak_ptr<const Sprite> sprite;
-        /// The picture, then each halving of it.
-        std::vector<TexturePtr> levels;
+        /// The picture, then each halving of it. Those from `finest` on are made.
+        std::array<TexturePtr, kMaxHalvings + 1> levels;
+        int finest = kMaxHalvings + 1;
         int pixelWidth = 0;
         std::uint32_t version = 0;
     };
 
     void PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox);
     SDL_Texture* TextureFor(const Batch& batch, float outputScale);
-    Upload UploadSprite(const SpritePtr& sprite, bool grey) const;
+    SDL_Texture* LiveTextureFor(Upload& upload, const Batch& batch) const;
+    void MakeLevels(Upload& upload, Bitmap pixels, int finest, int coarsest) const;
     TexturePtr MakeTexture(const Bitmap& pixels) const;
 
     SDL_Renderer* m_renderer;

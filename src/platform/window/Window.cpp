@@ -91,6 +91,10 @@ Window::Window(const std::string& title)
       m_renderer(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer) {
     if (!m_renderer) ThrowNoWindow(SDL_GetError());
     m_painter = std::make_unique<Painter>(m_renderer.get());
+    // The game takes a while to get its first frame ready; meanwhile the window shows the backdrop rather than
+    // whatever was behind it.
+    m_painter->Paint(m_frame);
+    SDL_RenderPresent(m_renderer.get());
     m_lastFrame = m_nextFrame = SteadyClock::now();
 }
 
@@ -98,7 +102,9 @@ Window::~Window() = default;
 
 double Window::AwaitFrame() {
     if (m_minimised) {
-        SDL_WaitEventTimeout(nullptr, TheWeb().Pending() > 0 ? kTransferPollMilliseconds : -1);
+        // Only transfers on the wire need moving on; an answer held for the resume needs nothing until then.
+        const bool onTheWire = TheEnvironment().web->Pending() > 0;
+        SDL_WaitEventTimeout(nullptr, onTheWire ? kTransferPollMilliseconds : -1);
     } else {
         std::this_thread::sleep_until(m_nextFrame);
     }
