@@ -6,7 +6,8 @@
 namespace platform {
 namespace {
 
-constexpr int kPageSide = 1024;
+/// Small pages, so that a run that shows few texts holds little for them.
+constexpr int kPageSide = 512;
 constexpr std::array kPixelSizes{16, 20, 24, 30, 38, 48, 60, 76, 96, 120, 152, 192};
 constexpr float kMaxOversampling = 2;
 constexpr float kMaxOutline = 0.5f;

@@ -19,7 +19,7 @@ struct AtlasGlyph {
 /// Glyphs rasterised on demand and packed into a few large pictures, so that a text is drawn in one call.
 class GlyphAtlas {
 public:
-    static constexpr int kMaxPages = 4;
+    static constexpr int kMaxPages = 16;
 
     explicit GlyphAtlas(Fonts& fonts) : m_fonts(fonts) {}
 

@@ -1,6 +1,7 @@
 #include "platform/draw/Painter.h"
 
 #include <SDL_render.h>
+#include <malloc.h>
 
 #include "platform/draw/Filtering.h"
 #include "platform/draw/Sprite.h"
@@ -20,6 +21,11 @@ void CopyChanges(const Bitmap& live, const PixelRect& changed, bool grey, SDL_Te
     SDL_UpdateTexture(texture, &area, part.Pixels().data(), part.Width() * sizeof(Rgba));
 }
 
+/// The allocator keeps what is freed for its next requests, which a texture's worth of them may never make.
+void GiveBackFreedMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -32,8 +38,8 @@ Letterbox Painter::CurrentLetterbox() const {
 }
 
 void Painter::Paint(const DrawList& list) {
-    // First, because a new sprite may have the address of one that is gone.
-    std::erase_if(m_uploads, [](const auto& entry) { return entry.second.sprite.expired(); });
+    ++m_paintCount;
+    ForgetUnused();  // First, because a new sprite may have the address of one that is gone.
 
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, kBackgroundColor.r, kBackgroundColor.g, kBackgroundColor.b, kBackgroundColor.a);
@@ -41,6 +47,13 @@ void Painter::Paint(const DrawList& list) {
 
     const Letterbox letterbox = CurrentLetterbox();
     for (const Batch& batch : list.Batches()) PaintBatch(list, batch, letterbox);
+}
+
+void Painter::ForgetUnused() {
+    const std::size_t erased = std::erase_if(m_uploads, [&](const auto& entry) {
+        return entry.second.sprite.expired() || m_paintCount - entry.second.lastPaint > kForgetAfterPaints;
+    });
+    if (erased > 0) GiveBackFreedMemory();
 }
 
 void Painter::PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox) {
@@ -73,6 +86,7 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
     const Sprite& sprite = *batch.sprite;
     const bool grey = batch.brush.grey;
     Upload& upload = m_uploads[{&sprite, grey}];
+    upload.lastPaint = m_paintCount;
     if (sprite.LiveBitmap()) return LiveTextureFor(upload, batch);
 
     if (upload.finest > kMaxHalvings) {

@@ -14,9 +14,13 @@ struct SDL_Renderer;
 
 namespace platform {
 
-/// Draws lists into an SDL renderer, which must outlive it. A sprite's textures are kept as long as the sprite.
+/// Draws lists into an SDL renderer, which must outlive it. A sprite's textures are kept while the sprite lives and
+/// has been painted lately.
 class Painter {
 public:
+    /// About ten seconds of a moving scene: long enough for a screen that is opened again soon to find its pictures.
+    static constexpr std::uint64_t kForgetAfterPaints = 600;
+
     explicit Painter(SDL_Renderer* renderer);
 
     /// In the renderer's real pixels. Its scale is what the list should be cleared with.
@@ -37,8 +41,10 @@ private:
         int finest = kMaxHalvings + 1;
         int pixelWidth = 0;
         std::uint32_t version = 0;
+        std::uint64_t lastPaint = 0;
     };
 
+    void ForgetUnused();
     void PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox);
     SDL_Texture* TextureFor(const Batch& batch, float outputScale);
     SDL_Texture* LiveTextureFor(Upload& upload, const Batch& batch) const;
@@ -49,6 +55,7 @@ private:
     /// By sprite and greyness.
     std::map<std::pair<const Sprite*, bool>, Upload> m_uploads;
     std::vector<Vec2> m_outputPositions;
+    std::uint64_t m_paintCount = 0;
 };
 
 }  // namespace platform

@@ -68,6 +68,41 @@ TEST_F(Painting, FollowsALiveBitmapAndFreesTexturesWithTheirSprite) {
     EXPECT_EQ(painter.UploadedPictureCount(), 0);
 }
 
+// Shown small first, a picture has only its reduced copies; shown large, it needs its own pixels again.
+TEST_F(Painting, DrawsAPictureThatGrowsFromTheCopyThatSuitsEachSize) {
+    Bitmap halves(16, 16, kRed);
+    for (int y = 0; y < 16; ++y) std::fill_n(&halves.At(8, y), 8, kBlue);
+    const SpritePtr sprite = Sprite::FromBitmap("halves", halves);
+    const auto paintAt = [&](float scale) {
+        list.Clear();
+        Add(list, sprite, kDesignScreen, kOpaqueWhite, {.scale = scale});
+        return Paint().At(10, 60);
+    };
+
+    const Rgba tiny = paintAt(0.25f);
+    EXPECT_NE(tiny, kRed);
+    EXPECT_GT(tiny.b, 0);
+    EXPECT_EQ(paintAt(10), kRed);
+    EXPECT_EQ(paintAt(0.25f), tiny);
+    EXPECT_EQ(painter.UploadedPictureCount(), 1);
+}
+
+TEST_F(Painting, LetsGoOfAPictureThatIsNoLongerPainted) {
+    const SpritePtr sprite = Sprite::FromBitmap("red", Bitmap(8, 8, kRed));
+    Add(list, sprite, kDesignScreen);
+    Paint();
+    list.Clear();
+    Add(list, nullptr, kDesignScreen, kBlue);
+    for (std::uint64_t paint = 0; paint < Painter::kForgetAfterPaints; ++paint) painter.Paint(list);
+    EXPECT_EQ(painter.UploadedPictureCount(), 1);
+
+    painter.Paint(list);
+    EXPECT_EQ(painter.UploadedPictureCount(), 0);
+    list.Clear();
+    Add(list, sprite, kDesignScreen);
+    EXPECT_EQ(Paint().At(40, 60), kRed);
+}
+
 TEST_F(Painting, TranslucentTrianglesLeaveNoSeams) {
     Add(list, nullptr, kDesignScreen, kOpaqueBlack);
     list.Use(nullptr);

@@ -108,10 +108,10 @@ TEST_F(Typesetting, InkLandsWhereTheLayoutSaysAtAnyOutputScale) {
 
 TEST_F(Typesetting, AFullAtlasStartsAfreshAndLetsItsPagesGo) {
     GlyphAtlas atlas(fonts);
-    const std::weak_ptr<const Sprite> firstPage = atlas.Find(FontWeight::Bold, 'A', 900).page;
+    const std::weak_ptr<const Sprite> firstPage = atlas.Find(FontWeight::Bold, 'A', 400).page;
     for (char32_t code = 'B'; code <= 'Z' && atlas.Generation() == 0; ++code) {
         EXPECT_FALSE(firstPage.expired());
-        atlas.Find(FontWeight::Bold, code, 900);
+        atlas.Find(FontWeight::Bold, code, 400);
     }
     EXPECT_TRUE(firstPage.expired());
 }
