@@ -47,9 +47,11 @@ void Torvane::Init(std::function<void(const LoginBackData&)> act) {
 }
 
 void Torvane::SetAccountChangeBack(platform::Handler<double, double> act) {
-    GameEventManager::AddEvent(eventType::AccountChange, [act] {
-        act(LoginUserInfo::GetAccount(eCurrency::GOLD), LoginUserInfo::GetAccount(LoginUserInfo::currency()));
-    });
+    // Ends with the owner of `act`, so that the bus lets go of it when a view that asked has closed.
+    GameEventManager::AddEvent(eventType::AccountChange, {act.GetLife(), [act] {
+                                                              act(LoginUserInfo::GetAccount(eCurrency::GOLD),
+                                                                  LoginUserInfo::GetAccount(LoginUserInfo::currency()));
+                                                          }});
 }
 
 bool Torvane::Identy() {

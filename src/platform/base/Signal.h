@@ -42,6 +42,10 @@ public:
         }
     }
 
+    /// A lambda that runs only while `life` lasts: one handler passed on inside another keeps its owner.
+    template <class Function>
+    Handler(Life life, Function function) : m_life(std::move(life)), m_call(Wrap(std::move(function))) {}
+
     /// A plain function, or a lambda that captures nothing which could go away.
     template <class Function>
     requires(!std::is_same_v<Function, Handler> &&
@@ -53,6 +57,7 @@ public:
         m_call = Wrap(std::move(function));
     }
 
+    const Life& GetLife() const { return m_life; }
     /// False when it is empty or its owner is gone.
     explicit operator bool() const { return m_call && !m_life.IsOver(); }
 

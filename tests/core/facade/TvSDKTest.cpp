@@ -100,6 +100,16 @@ TEST_F(TvSDKTest, PayingDebitsWhateverTheSignAndTellsEveryListener) {
     EXPECT_THAT(coins, ElementsAre(7, 7, 4, 4));
 }
 
+TEST_F(TvSDKTest, TheBusLetsGoOfABalanceListenerWhoseOwnerIsGone) {
+    const auto token = std::make_shared<int>();
+    auto owner = std::make_unique<Object>();
+    TvSDK::Torvane::SetAccountChangeBack({owner.get(), [token](double, double) {}});
+    owner.reset();
+    TvSDK::Torvane::SetAccountChangeBack([](double, double) {});  // Adding sweeps out the handlers that are over.
+
+    EXPECT_EQ(token.use_count(), 1);
+}
+
 TEST_F(TvSDKTest, AnInvitationIsTheTextWithTheLinkBelowIt) {
     TvSDK::Social::Invite("Title", "Play!", Noting());
     Init();
