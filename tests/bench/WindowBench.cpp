@@ -32,31 +32,49 @@ double MillisecondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
-void AwaitPicture(const Desktop& desktop, const Process& process) {
-    while (!desktop.ShowsPicture()) {
+template <class Shown>
+void Await(const Process& process, Shown shown) {
+    while (!shown()) {
         if (process.HasEnded()) throw std::runtime_error("a program ended before it showed its window");
         std::this_thread::sleep_for(1ms);
     }
 }
 
-double TimeFirstFrame(const Desktop& desktop, const Command& command) {
+void AwaitPicture(const Desktop& desktop, const Process& process) {
+    Await(process, [&] { return desktop.ShowsPicture(); });
+}
+
+struct Start {
+    double firstFrame = 0;
+    /// Until the window shows more than the backdrop; for the bare window, which never does, the first frame.
+    double ownPicture = 0;
+};
+
+Start TimeStart(const Desktop& desktop, const Command& command, bool drawsMore) {
     while (desktop.ShowsPicture()) std::this_thread::sleep_for(1ms);
     const auto start = SteadyClock::now();
     const Process process(command);
     AwaitPicture(desktop, process);
-    return MillisecondsSince(start);
+    Start times{.firstFrame = MillisecondsSince(start)};
+    if (drawsMore) Await(process, [&] { return desktop.ShowsMoreThanBackdrop(); });
+    times.ownPicture = MillisecondsSince(start);
+    return times;
 }
 
 /// From starting the program until its picture is on the display. The two take turns.
 void FirstFrame(benchmark::State& state) {
     const Desktop desktop;
-    std::vector<double> bare, fresh, again;
+    std::vector<double> bare, fresh, again, freshOwn, againOwn;
     for (auto _ : state) {
         const TempFolder data;
         const Command game = Game(data.Path());
-        bare.push_back(TimeFirstFrame(desktop, Bare()));
-        fresh.push_back(TimeFirstFrame(desktop, game));
-        again.push_back(TimeFirstFrame(desktop, game));
+        bare.push_back(TimeStart(desktop, Bare(), false).firstFrame);
+        const Start first = TimeStart(desktop, game, true);
+        const Start second = TimeStart(desktop, game, true);
+        fresh.push_back(first.firstFrame);
+        again.push_back(second.firstFrame);
+        freshOwn.push_back(first.ownPicture);
+        againOwn.push_back(second.ownPicture);
     }
 
     const double yardstick = Quantile(bare, 0.5);
@@ -66,6 +84,9 @@ void FirstFrame(benchmark::State& state) {
     figures.Show("lumo, started again", Quantile(again, 0.5), "ms");
     figures.AtMost("the slower of these against the bare window",
                    std::max(Quantile(fresh, 0.5), Quantile(again, 0.5)) / yardstick, "times", 1.3);
+    // The window shows the backdrop at once; this is how long the loading screen then takes.
+    figures.Show("lumo's own picture, on an empty data folder", Quantile(freshOwn, 0.5), "ms");
+    figures.Show("lumo's own picture, started again", Quantile(againOwn, 0.5), "ms");
 }
 BENCHMARK(FirstFrame)->Iterations(15);
 

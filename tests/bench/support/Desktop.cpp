@@ -21,6 +21,8 @@ using platform::ReadFile;
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+/// What a window shows before the game has drawn anything, as the display's 24-bit pixel.
+constexpr unsigned long kBackdrop = 0x120B38;
 
 }  // namespace
 
@@ -91,12 +93,21 @@ Desktop::Desktop() : m_state(std::make_unique<State>()) {
 
 Desktop::~Desktop() = default;
 
-bool Desktop::ShowsPicture() const {
+unsigned long Desktop::MiddlePixel() const {
     XImage* middle =
         XGetImage(m_state->display.get(), m_state->Root(), kWidth / 2, kHeight / 2, 1, 1, AllPlanes, ZPixmap);
-    const bool isBlack = XGetPixel(middle, 0, 0) == 0;
+    const unsigned long pixel = XGetPixel(middle, 0, 0);
     XDestroyImage(middle);
-    return !isBlack;
+    return pixel;
+}
+
+bool Desktop::ShowsPicture() const {
+    return MiddlePixel() != 0;
+}
+
+bool Desktop::ShowsMoreThanBackdrop() const {
+    const unsigned long pixel = MiddlePixel();
+    return pixel != 0 && pixel != kBackdrop;
 }
 
 // There is no window manager; taking the window off the display is what one would do.

@@ -33,10 +33,15 @@ public:
 
     /// Whether a window has put anything on the middle of the display.
     bool ShowsPicture() const;
+    /// Whether the middle of the display shows something other than black or the game's backdrop colour.
+    bool ShowsMoreThanBackdrop() const;
     void Minimise();
 
 private:
     struct State;
+
+    unsigned long MiddlePixel() const;
+
     std::unique_ptr<State> m_state;
 };
 
