@@ -28,3 +28,15 @@ if(LUMO_CHECKED)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-no-pie ${sanitizers})
 endif()
+
+option(LUMO_FUZZ "Build the fuzz targets with clang and libFuzzer (tests/fuzz, tools/fuzz)" OFF)
+if(LUMO_FUZZ)
+  # The whole house is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+  set(sanitizers -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  # clang 14 cannot assemble a coroutine under the function-type check ("Cannot represent a difference across
+  # sections"); the other checks of undefined behaviour stay on.
+  list(APPEND sanitizers -fno-sanitize=function)
+  add_compile_options(-fno-omit-frame-pointer ${sanitizers})
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
