@@ -47,7 +47,7 @@ void Answer(fuzz::Ground& ground, int status, std::string body) {
     ground.Web().answer = {.status = status, .body = std::move(body)};
     AskEverything();
     ground.Settle();
-    ground.RequireNoEscapedError();
+    ground.EndInput();
 }
 
 }  // namespace

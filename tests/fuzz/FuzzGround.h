@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/web/WebClient.h"
 #include "sandbox/device/Device.h"
 #include "support/TempFolder.h"
@@ -100,8 +101,11 @@ public:
         m_runtime->Step(kFrame);
     }
 
-    /// Every error that escaped a step or a guarded call since the last check is a finding.
-    void RequireNoEscapedError() {
+    /// Ends an input: lets the data folder's thread finish its writes, so that the leak check between inputs finds
+    /// nothing in flight, and takes every error that escaped a step or a guarded call since the last input as a
+    /// finding.
+    void EndInput() {
+        platform::TheFiles().Flush();
         const std::vector<std::string> errors = std::exchange(m_runtime->EscapedErrors(), {});
         if (!errors.empty()) Fail("an error escaped: " + errors.front());
     }

@@ -57,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckBoard(board);
     }
     CheckBoard(file);
-    ground.RequireNoEscapedError();
+    ground.EndInput();
     return 0;
 }

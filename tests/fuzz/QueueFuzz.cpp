@@ -3,8 +3,11 @@
 //
 // The input is the deciphered list. It is stored enciphered, as the queue writes it, and then as it came. A queue that
 // loads must hand out, count, replace and drop its records, write itself out, and load again to the same records,
-// less those that counting has spent.
+// less those that counting has spent. Then the three queues of the uploader start from that file, once with a server
+// that takes every batch and once with one that refuses them.
 
+#include "core/login/LoginUserInfo.h"
+#include "core/tracking/UploadDataManager.h"
 #include "core/tracking/UploadQueue.h"
 #include "core/tracking/UploadRecords.h"
 #include "frame/net/EncryUtil.h"
@@ -51,6 +54,20 @@ void Load(const std::string& file) {
     files.Remove(kFile);
 }
 
+/// The uploader as a start after a sign-in finds it: it sends what the files hold, and an urgent event at once.
+void Upload(fuzz::Ground& ground, const std::string& file, std::string_view answer) {
+    ground.Restart();
+    for (const char* table :
+         {UploadDataManager::userInfoTable, UploadDataManager::userEventTable, UploadDataManager::userKeyEventTable}) {
+        platform::TheFiles().Write(table, file);
+    }
+    ground.Web().answer = {.status = 200, .body = EncryUtil::EntryData(answer)};
+    LoginUserInfo::SetVRXState(SDKState::Success);
+    UploadDataManager::Inst().UploadUserEvent("app_open", std::nullopt);
+    ground.Settle();
+    ground.EndInput();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -59,6 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string list(fuzz::BytesOf(data, size));
     Load(EncryUtil::EntryData(list) + "\n");
     Load(list);
-    ground.RequireNoEscapedError();
+    ground.EndInput();
+    for (const char* answer : {R"({"code":0,"msg":"ok"})", R"({"code":1001,"msg":"refused"})"}) {
+        Upload(ground, EncryUtil::EntryData(list) + "\n", answer);
+    }
     return 0;
 }

@@ -49,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseAndUse(WithLists(Torvane::SDK::TvCatogery::Compress(bytes)));
     ParseAndUse(WithLists(platform::ToBase64(platform::Gzip(bytes))));
     ParseAndUse(WithLists(platform::ToBase64(bytes)));
-    fuzz::Ground::Get().RequireNoEscapedError();
+    fuzz::Ground::Get().EndInput();
     return 0;
 }

@@ -8,7 +8,8 @@
 //
 //     {"game": "scratch"}
 //
-// whose body is the plain JSON (for a GET, the plain query pairs). It is signed and enciphered as the client does,
+// whose body is the plain JSON (for a GET, the plain query pairs). Requests that follow one another, so that a game can
+// be begun before it is ended, are parted by a line "===". It is signed and enciphered as the client does,
 // and reaches the server as a player who has signed in; a header that the input names itself is sent as it is.
 // A method written with a leading "!" sends the body as it came and adds no header, so that the server also meets
 // what no client would send. Whatever comes in, the answer must be an enciphered envelope and no handler may fail.
@@ -25,6 +26,8 @@
 using platform::Json;
 
 namespace {
+
+constexpr std::string_view kParting = "\n===\n";
 
 struct Parsed {
     sandbox::HttpRequest request;
@@ -98,6 +101,18 @@ struct Server {
     std::string token;
 };
 
+void Send(sandbox::GameServer& server, const std::string& token, std::string_view text,
+          const std::vector<std::string>& errors) {
+    Parsed parsed = Parse(text);
+    if (!parsed.raw) Dress(parsed.request, server, token);
+    const sandbox::HttpResponse response = server.Handle(parsed.request);
+
+    fuzz::Require(errors.empty(), errors.empty() ? "" : errors.front());
+    if (response.contentType == "image/png") return;
+    if (response.status == 404 && response.body == "no such picture") return;
+    fuzz::Require(EnvelopeOf(response)["code"].IsInteger(), "an answer that is no enciphered envelope");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -109,14 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::LogListener::Console::Silence);
 
     Server fresh;
-    Parsed parsed = Parse(fuzz::BytesOf(data, size));
-    if (!parsed.raw) Dress(parsed.request, *fresh.server, fresh.token);
-    const sandbox::HttpResponse response = fresh.server->Handle(parsed.request);
-
-    fuzz::Require(errors.empty(), errors.empty() ? "" : errors.front());
-    if (response.contentType == "image/png") return 0;
-    if (response.status == 404 && response.body == "no such picture") return 0;
-    const Json envelope = EnvelopeOf(response);
-    fuzz::Require(envelope["code"].IsInteger(), "an answer that is no enciphered envelope");
+    std::string_view rest = fuzz::BytesOf(data, size);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(kParting);
+        Send(*fresh.server, fresh.token, rest.substr(0, end), errors);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + kParting.size());
+    }
     return 0;
 }
