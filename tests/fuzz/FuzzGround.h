@@ -57,8 +57,7 @@ private:
 };
 
 /// The runtime of a target: the real content, an empty data folder, a virtual clock, the sandbox's phone and the
-/// canned network. It is made
-/// on first use and kept for the process, since making one costs far more than an input.
+/// canned network. It is made on first use and kept for the process, since making one costs far more than an input.
 class Ground {
 public:
     static constexpr double kFrame = 1.0 / 60;
@@ -90,7 +89,6 @@ public:
     }
 
     CannedWeb& Web() { return *m_web; }
-    platform::Runtime& Run() { return *m_runtime; }
 
     /// Steps until no transfer is waiting, for `frames` at most.
     void Settle(int frames = 8) {
