@@ -95,7 +95,7 @@ TEST_F(RecruitJourney, AnIconDriftsClearOfTheBoardAndTheGunAndTurnsItsPictures) 
     StartWithCoins(0);
     ASSERT_EQ(Icons(), 1u);
     const platform::Node& icon = Probe::Require("mIcon");
-    EXPECT_FLOAT_EQ(icon.Size().x, 80);
+    EXPECT_FLOAT_EQ(icon.Size().x, 58);
 
     // Long enough to cross the row and come back.
     for (int second = 0; second < 16; ++second) {

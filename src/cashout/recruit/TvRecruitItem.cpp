@@ -30,8 +30,9 @@ void TvRecruitItem::SetData(const RecruitData& data, const Boundary& bound) {
     mData = data;
     mBound = bound;
     mCamera = Global::UIRoot()->Get<Camera>();
-    mIcon = Find<Image>("mIcon");
-    Find<Button>("mIcon")->onClick.Add(this, &TvRecruitItem::OnClick);
+    mIcon = Find<Image>("plate/mIcon");
+    mRoom = mIcon->GetNode()->Size();
+    Find<Button>("plate")->onClick.Add(this, &TvRecruitItem::OnClick);
 
     const Vec2 lowest = WorldPoint({mBound.left, mBound.bottom});
     const Vec2 highest = WorldPoint(kDesignSize - Vec2(mBound.right, mBound.top));
@@ -65,9 +66,9 @@ void TvRecruitItem::LoadPictures() {
 void TvRecruitItem::Appear(const SpritePtr& picture) {
     mIcon->SetSprite(picture);
     mIcon->SetNativeSize();
-    // The picture is the server's: one that is larger than the item would cover the board.
+    // The picture is the server's: one that is larger than its room would cover the plate and the board.
     Node* icon = mIcon->GetNode();
-    const Vec2 room = GetNode()->Size() / icon->Size();
+    const Vec2 room = mRoom / icon->Size();
     icon->SetSize(icon->Size() * std::min({1.f, room.x, room.y}));
 
     Show();

@@ -32,6 +32,8 @@ private:
     void OnNotJoined(const std::string& error);
 
     platform::Image* mIcon = nullptr;
+    /// The most that a picture may take on the plate, in design pixels.
+    platform::Vec2 mRoom{};
     platform::Ref<platform::Camera> mCamera;
     RecruitData mData;
     Boundary mBound;

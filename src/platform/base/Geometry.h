@@ -16,6 +16,10 @@ constexpr float Radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
 }
 
+constexpr float Degrees(float radians) {
+    return radians * 180 / std::numbers::pi_v<float>;
+}
+
 float Length(Vec2 vector);
 
 struct Rect {
