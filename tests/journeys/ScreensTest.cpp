@@ -5,6 +5,7 @@
 #include "platform/graphics/Text.h"
 #include "platform/input/Input.h"
 #include "platform/input/Probe.h"
+#include "platform/scene/Stage.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -102,6 +103,29 @@ TEST_F(ScreensJourney, TheLevelListScrollsThroughAllLevelsAndOpensOnlyThoseReach
     EXPECT_EQ(GameMgr::Instance().Mode(), GameMode::Level);
     EXPECT_EQ(TextOf("m_targetDotCtrl"), "32aa");
     EXPECT_FALSE(IsShown("GameView"));
+}
+
+TEST_F(ScreensJourney, TheLevelsWindAlongATrailThatRunsFromEachStopToTheNext) {
+    LaunchToBoard();
+    GameArchive::SetMaxLevel(50);
+    Tap("m_entranceBtn");
+    Step(2);
+    const std::map<int, Node*> levels = LevelsInSight();
+    ASSERT_GE(levels.size(), 4u);
+
+    std::set<float> sides;
+    for (auto level = levels.begin(); std::next(level) != levels.end(); ++level) {
+        SCOPED_TRACE(level->first);
+        const Vec2 from = Probe::Centre(*level->second);
+        const Vec2 to = Probe::Centre(*std::next(level)->second);
+        const Affine trail = Stage::ToScreen(*level->second->Parent()->Find("trail"));
+        EXPECT_NEAR(Length(trail.origin - (from + to) / 2.f), 0, 1);
+        // Its dots stand along the line from one stop to the next.
+        const Vec2 way = to - from;
+        EXPECT_NEAR(trail.yAxis.x * way.y - trail.yAxis.y * way.x, 0, 0.01f * Length(way) * Length(trail.yAxis));
+        sides.insert(std::round(from.x));
+    }
+    EXPECT_GE(sides.size(), 3u);
 }
 
 TEST_F(ScreensJourney, TheBalancesShowTheWayToTheFirstTierAndOpenTheCashOutWindow) {
