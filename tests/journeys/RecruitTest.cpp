@@ -1,5 +1,6 @@
 #include "core/login/LoginUserInfo.h"
 #include "frame/view/BaseView.h"
+#include "game/screens/TLMgr.h"
 #include "platform/graphics/Image.h"
 #include "platform/input/Probe.h"
 #include "support/CashOutTest.h"
@@ -106,6 +107,18 @@ TEST_F(RecruitJourney, AnIconDriftsClearOfTheBoardAndTheGunAndTurnsItsPictures) 
         EXPECT_FALSE(MeetsBoardOrGun(*icon.Parent())) << "after " << second + 1 << " s";
         EXPECT_NE(icon.Get<platform::Image>()->GetSprite(), picture);
     }
+}
+
+TEST_F(RecruitJourney, TheIconsStandAsideWhileOneOfTheGamesScreensIsOpen) {
+    StartWithCoins(kCoinsForBoth);
+    ASSERT_EQ(Icons(), 2u);
+    Lumo::TLMgr::Instance().EnterLevelView();
+    WaitFor("LevelView");
+    EXPECT_EQ(Icons(), 0u);
+
+    Tap("m_backBtn");
+    WaitUntilGone("LevelView");
+    EXPECT_EQ(Icons(), 2u);
 }
 
 TEST_F(RecruitJourney, ARefusedJoinCanBeTriedAgainAndOpensNoLinkWithoutTheApp) {

@@ -1,5 +1,6 @@
 #include "game/viewkit/RewardCanvas.h"
 
+#include "frame/view/Global.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Canvas.h"
 
@@ -9,8 +10,13 @@ using namespace platform;
 
 namespace {
 
-/// Layer 8 is for what must not show while a screen is open.
+/// Layer 8 is for what must not show while a screen is open, such as the SDK's drifting icons.
 constexpr std::uint32_t kCoveredLayerBit = 1u << 8;
+
+void ShowLayer(Camera& camera, bool show) {
+    const std::uint32_t others = camera.CullingMask() & ~kCoveredLayerBit;
+    camera.SetCullingMask(show ? others | kCoveredLayerBit : others);
+}
 
 }  // namespace
 
@@ -33,9 +39,11 @@ void RewardCanvas::RemoveSubview(iView* view) {
     ShowCoveredLayer(true);
 }
 
+// The SDK's screens are drawn by a camera of their own, which has to hide the layer too.
 void RewardCanvas::ShowCoveredLayer(bool show) {
-    const std::uint32_t others = camera->CullingMask() & ~kCoveredLayerBit;
-    camera->SetCullingMask(show ? others | kCoveredLayerBit : others);
+    ShowLayer(*camera, show);
+    const Node* sdk = Torvane::SDK::Global::UIRoot();
+    if (Camera* sdkCamera = sdk ? sdk->Get<Camera>() : nullptr) ShowLayer(*sdkCamera, show);
 }
 
 }  // namespace SDKWrapper
