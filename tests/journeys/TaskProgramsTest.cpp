@@ -31,6 +31,11 @@ protected:
 
     void PlaySpinner(const std::string& button, int times) {
         TapWhenReady(button + "/mOpenBtn");
+        Spin(times);
+    }
+
+    /// On the open wheel or slot machine.
+    void Spin(int times) {
         for (int play = 0; play < times; ++play) {
             TapWhenReady("Root/btnspin");
             const std::string playsLeft = TextOf("Root/tipleft");
@@ -115,8 +120,10 @@ TEST_F(NoviceJourney, LeadsThroughTheGamesToOneWithdrawalAndThenStaysClosed) {
     EXPECT_EQ(TextOf("SliderText"), "1/4");
     EXPECT_FALSE(IsShown("TvNWDView/open_btn"));
 
+    // A game's row opens that game.
     TapTask("Spin the wheel");
-    PlaySpinner("TvWheelView", 1);
+    WaitFor("GameWheelView");
+    Spin(1);
     LeaveGame();
     PlaySpinner("TvSlotView", 1);
 

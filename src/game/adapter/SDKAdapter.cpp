@@ -56,6 +56,18 @@ void OnSignedIn(const LoginBackData& result) {
     Events::OnSignedIn();
 }
 
+/// A task program's row of a spin game opens that game, as the game's own button on the board does. The ids are the
+/// task programs' names for the three games.
+void RegisterTaskGames() {
+    constexpr std::pair<const char*, EntranceType> kTaskGames[] = {
+        {"Wheel", EntranceType::Turntable}, {"Scratch", EntranceType::Scratcher}, {"Slots", EntranceType::Slot}};
+    for (const auto& [task, entrance] : kTaskGames) {
+        const Action play = [entrance] { SDKAdapter::Show(entrance); };
+        TvSDK::MDG::RegisterPlayAction(task, play);
+        TvSDK::Novice::RegisterPlayAction(task, play);
+    }
+}
+
 void OnAdState(bool playing) {
     Events::OnAdShow(playing);
     if (playing) SDKArchive::SetAdCount(platform::TruncateToInt(SDKArchive::AdCount() + 1.0));
@@ -70,6 +82,7 @@ void SDKAdapter::Init(FlagCallback completed) {
     TvSDK::Torvane::SetAccountChangeBack(&Events::OnBalanceModified);
     TvSDK::Prop::RegisterAward(&Events::OnPropModified);
     GameEventManager::AddEvent(eventType::ViewUpdate, &OnViewUpdate);
+    RegisterTaskGames();
     TvSDK::Torvane::Init([completed = std::move(completed)](const LoginBackData& result) {
         const bool success = result.code == LoginBackData::kSignedIn;
         if (success) OnSignedIn(result);
