@@ -18,15 +18,23 @@ measure() {
   printf '  %-58s%9s s\n' "  processor time" $((user + system))
 }
 
+# The budgets are for 8 cores: a larger machine lends the build only 8 of its own.
+cores=$(nproc)
+pin=()
+if ((cores > 8)); then
+  pin=(taskset -c 0-7)
+  cores=8
+fi
+
 build() {
-  cmake --build --preset release
+  "${pin[@]}" cmake --build --preset release -j "$cores"
 }
 
 configure_and_build() {
   cmake --preset release && build
 }
 
-echo "$(nproc) cores, load $(cut -d ' ' -f 1 /proc/loadavg)."
+echo "$cores cores of $(nproc), load $(cut -d ' ' -f 1 /proc/loadavg)."
 printf '\nBuilding\n'
 measure "from nothing" 300 configure_and_build
 view=$(find src -name '*View.cpp' -printf '%s %p\n' | sort -n | tail -n 1 | cut -d ' ' -f 2)
