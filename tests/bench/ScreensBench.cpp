@@ -87,21 +87,18 @@ double TimeOpening(Lobby& lobby, Window& window, const Screen& screen) {
     return dearest;
 }
 
-/// Each screen in a run of its own, so that it finds nothing ready but what the board uses.
-void OpeningAScreen(benchmark::State& state) {
+/// In a run of its own, so that the screen finds nothing ready but what the board uses.
+void OpeningAScreen(benchmark::State& state, const Screen& screen) {
     const Desktop desktop;
     Window window("Lumo");
     Figures figures(state);
     for (auto _ : state) {
-        for (const Screen& screen : AllScreens()) {
-            Lobby lobby;
-            window.Show();
-            figures.AtMost(screen.name + ", first", TimeOpening(lobby, window, screen), "ms", 16);
-            figures.AtMost(screen.name + ", again", TimeOpening(lobby, window, screen), "ms", 4);
-        }
+        Lobby lobby;
+        window.Show();
+        figures.AtMost("first", TimeOpening(lobby, window, screen), "ms", 16);
+        figures.AtMost("again", TimeOpening(lobby, window, screen), "ms", 4);
     }
 }
-BENCHMARK(OpeningAScreen)->Iterations(1);
 
 /// The allocator counts the blocks in a thread's cache as used, so that cache is filled up first.
 double HeapBytes() {
@@ -141,22 +138,29 @@ Holdings HeldAfter(int openings, const Screen& screen) {
 }
 
 /// A run with 1,000 more openings against one without them. Anything kept of each would be a block of 32 bytes or more.
-void GrowthOver1000Openings(benchmark::State& state) {
+void GrowthOver1000Openings(benchmark::State& state, const Screen& screen) {
     constexpr int kWarmUp = 50;
     constexpr int kOpenings = 1000;
     Figures figures(state);
     for (auto _ : state) {
-        int nodes = 0;
-        for (const Screen& screen : AllScreens()) {
-            const Holdings before = HeldAfter(kWarmUp, screen);
-            const Holdings after = HeldAfter(kWarmUp + kOpenings, screen);
-            figures.AtMost(screen.name + ", for each opening", (after.bytes - before.bytes) / kOpenings, "bytes", 16);
-            nodes += std::max(after.nodes - before.nodes, 0);
-        }
-        figures.AtMost("nodes, over all screens", nodes, "", 0);
+        const Holdings before = HeldAfter(kWarmUp, screen);
+        const Holdings after = HeldAfter(kWarmUp + kOpenings, screen);
+        figures.AtMost("for each opening", (after.bytes - before.bytes) / kOpenings, "bytes", 16);
+        figures.AtMost("nodes", after.nodes - before.nodes, "", 0);
     }
 }
-BENCHMARK(GrowthOver1000Openings)->Iterations(1);
+
+/// A benchmark for each screen, such as OpeningAScreen/Scratch, so that a filter can pick one out.
+const bool kRegistered = [] {
+    for (const Screen& screen : AllScreens()) {
+        benchmark::RegisterBenchmark(("OpeningAScreen/" + screen.name).c_str(), OpeningAScreen, screen)->Iterations(1);
+    }
+    for (const Screen& screen : AllScreens()) {
+        benchmark::RegisterBenchmark(("GrowthOver1000Openings/" + screen.name).c_str(), GrowthOver1000Openings, screen)
+            ->Iterations(1);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace bench
