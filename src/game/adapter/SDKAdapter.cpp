@@ -61,10 +61,10 @@ void OnSignedIn(const LoginBackData& result) {
 void RegisterTaskGames() {
     constexpr std::pair<const char*, EntranceType> kTaskGames[] = {
         {"Wheel", EntranceType::Turntable}, {"Scratch", EntranceType::Scratcher}, {"Slots", EntranceType::Slot}};
-    for (const auto& [task, entrance] : kTaskGames) {
-        const Action play = [entrance] { SDKAdapter::Show(entrance); };
-        TvSDK::MDG::RegisterPlayAction(task, play);
-        TvSDK::Novice::RegisterPlayAction(task, play);
+    for (const auto& taskGame : kTaskGames) {
+        const Action play = [entrance = taskGame.second] { SDKAdapter::Show(entrance); };
+        TvSDK::MDG::RegisterPlayAction(taskGame.first, play);
+        TvSDK::Novice::RegisterPlayAction(taskGame.first, play);
     }
 }
 
