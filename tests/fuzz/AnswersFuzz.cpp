@@ -43,21 +43,14 @@ void AskEverything() {
     ServerNet::SendGetRaffleRecord<RaffleRecordRes>(nullptr, false);
 }
 
-void Answer(fuzz::Ground& ground, int status, std::string body) {
-    ground.Web().answer = {.status = status, .body = std::move(body)};
-    AskEverything();
-    ground.Settle();
-    ground.EndInput();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Ground& ground = fuzz::Ground::Get();
     ground.Restart();
     const std::string body(fuzz::BytesOf(data, size));
-    Answer(ground, 200, EncryUtil::EntryData(body));
-    Answer(ground, 200, body);
-    Answer(ground, kErrorStatus, body);
+    ground.Answer({.status = 200, .body = EncryUtil::EntryData(body)}, AskEverything);
+    ground.Answer({.status = 200, .body = body}, AskEverything);
+    ground.Answer({.status = kErrorStatus, .body = body}, AskEverything);
     return 0;
 }

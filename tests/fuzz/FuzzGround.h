@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,8 +89,6 @@ public:
         m_runtime = std::make_unique<platform::Runtime>(environment);
     }
 
-    CannedWeb& Web() { return *m_web; }
-
     /// Steps until no transfer is waiting, for `frames` at most.
     void Settle(int frames = 8) {
         for (int i = 0; i < frames && (i == 0 || m_web->Pending() > 0); ++i) {
@@ -97,6 +96,14 @@ public:
             m_runtime->Step(kFrame);
         }
         m_runtime->Step(kFrame);
+    }
+
+    /// Sets the answer that every request gets, runs `ask`, steps until the answers are in and ends the input.
+    void Answer(platform::WebResponse answer, const std::function<void()>& ask) {
+        m_web->answer = std::move(answer);
+        ask();
+        Settle();
+        EndInput();
     }
 
     /// Ends an input: lets the data folder's thread finish its writes, so that the leak check between inputs finds

@@ -61,11 +61,10 @@ void Upload(fuzz::Ground& ground, const std::string& file, std::string_view answ
          {UploadDataManager::userInfoTable, UploadDataManager::userEventTable, UploadDataManager::userKeyEventTable}) {
         platform::TheFiles().Write(table, file);
     }
-    ground.Web().answer = {.status = 200, .body = EncryUtil::EntryData(answer)};
-    LoginUserInfo::SetVRXState(SDKState::Success);
-    UploadDataManager::Inst().UploadUserEvent("app_open", std::nullopt);
-    ground.Settle();
-    ground.EndInput();
+    ground.Answer({.status = 200, .body = EncryUtil::EntryData(answer)}, [] {
+        LoginUserInfo::SetVRXState(SDKState::Success);
+        UploadDataManager::Inst().UploadUserEvent("app_open", std::nullopt);
+    });
 }
 
 }  // namespace
