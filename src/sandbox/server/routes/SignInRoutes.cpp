@@ -19,12 +19,13 @@ std::string DateText(std::int64_t unixSeconds) {
     return platform::DateTime::FromUnixSeconds(unixSeconds).Format();
 }
 
-/// The most lasting of the identifiers that the device has.
+/// The most lasting of the identifiers that the device has. A device without any is refused: it could never come back
+/// to an account of its own, and one account for all of them would hand each one the others' cash.
 std::string DeviceIdentity(const Call& call) {
     for (const char* name : {"android_id", "idfv", "google_id", "idfa", "oaid", "imei", "bid"}) {
         if (!call.body[name].Text().empty()) return fmt::format("{}:{}", name, call.Text(name));
     }
-    return "anonymous";
+    throw Refusal(ErrorCode::BadRequest, "no device identifier");
 }
 
 Json Login(Call& call) {
