@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include "platform/storage/Files.h"
@@ -80,6 +81,32 @@ TEST_F(SandboxHttps, DamagedOrExpiredSecretsAreMadeAnewAndKeptPrivate) {
     Certificate::LoadOrMake(folder.Path(), std::chrono::system_clock::now() - std::chrono::years(2));
     Restart();
     EXPECT_EQ(Fetch(Login()).status, 200);
+}
+
+TEST_F(SandboxHttps, TheLedgerAndItsFolderAreTheOwnersAloneAlsoWhenTheyWereNot) {
+    const fs::path ledger = folder.Path() / "ledger.sqlite";
+    for (const bool loosened : {false, true}) {
+        if (loosened) {
+            for (const char* suffix : {"", "-wal", "-shm"}) fs::permissions(ledger.string() + suffix, fs::perms::all);
+            fs::permissions(folder.Path(), fs::perms::all);
+            Restart();
+        }
+        EXPECT_EQ(Fetch(Login()).status, 200);
+        EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            EXPECT_EQ(fs::status(ledger.string() + suffix).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write)
+                << suffix << (loosened ? " after a restart" : "");
+        }
+    }
+}
+
+TEST_F(SandboxHttps, AFullDiskIsNamedAsSuch) {
+    const TempFolder other;
+    fs::create_symlink("/dev/full", other.Path() / "ledger.sqlite");
+    EXPECT_THAT([&] { HttpsServer({.folder = other.Path()}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("No space left on device")));
+    EXPECT_EQ(fs::status("/dev/full").permissions() & fs::perms::others_write, fs::perms::others_write);
 }
 
 TEST_F(SandboxHttps, APortInUseIsNotShared) {

@@ -4,6 +4,7 @@
 
 #include "platform/crypto/Crypto.h"
 #include "platform/log/Log.h"
+#include "platform/storage/Files.h"
 #include "sandbox/server/ledger/Database.h"
 
 namespace sandbox {
@@ -48,7 +49,7 @@ void SetAside(const std::string& file) {
 
 std::unique_ptr<Database> OpenIn(const std::filesystem::path& folder) {
     if (folder.empty()) return Open(":memory:");
-    std::filesystem::create_directories(folder);
+    platform::MakePrivateFolder(folder);
     const std::string file = std::filesystem::absolute(folder / "ledger.sqlite");
     try {
         return Open(file);
