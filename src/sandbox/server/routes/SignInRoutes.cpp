@@ -8,6 +8,7 @@
 #include "platform/text/Strings.h"
 #include "sandbox/server/Call.h"
 #include "sandbox/server/Credentials.h"
+#include "sandbox/server/Words.h"
 
 namespace sandbox {
 namespace {
@@ -30,7 +31,9 @@ std::string DeviceIdentity(const Call& call) {
 
 Json Login(Call& call) {
     const std::string token = MakeSecret();
-    Account account = call.backend.ledger.SignIn(DeviceIdentity(call), token, call.now);
+    const std::string device = DeviceIdentity(call);
+    Account account = call.backend.ledger.SignIn(device, token, call.now);
+    RememberDevice(account, device);
     if (account.CountToday(kSignIns) == 1) account.Count(kActiveDays);
 
     const std::int64_t registeredAt = account.RegisteredAt();
@@ -57,7 +60,10 @@ Json Login(Call& call) {
 /// This request carries no token; it hands back the `extensions` of the login answer instead.
 Json Strategy(Call& call) {
     const Json& known = call.body["extensions"];
-    const Audience audience{known["sign_ins"].AsInt().value_or(1), known["active_days"].AsInt().value_or(1)};
+    const std::string lang = call.body["lang"].Text();
+    HearLanguage(call.backend, DeviceIdentity(call), lang);
+    const Audience audience{known["sign_ins"].AsInt().value_or(1), known["active_days"].AsInt().value_or(1),
+                            LanguageCode(lang)};
     const std::string asked = call.body["biz_codes"].Text();
     const std::vector<std::string> askedCodes = platform::Split(asked, ',');
 
