@@ -20,7 +20,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto kFrameTime = std::chrono::microseconds(16'667);
 constexpr float kShareOfDisplay = 0.9f;
-constexpr float kSmallestScale = 0.36f;
+constexpr float kSmallestScale = 0.5f;
 constexpr int kTransferPollMilliseconds = 50;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
