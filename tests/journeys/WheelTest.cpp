@@ -130,4 +130,23 @@ TEST_F(WheelJourney, DoesNotOpenWithoutPlaysLeft) {
     EXPECT_FALSE(IsShown("GameWheelView"));
 }
 
+TEST_F(WheelJourney, ALongWheelShowsWhatItCanAndStillPlays) {
+    LaunchToBoard();
+    Json rewards = Json::Array();
+    for (int i = 0; i < 10'000; ++i) {
+        rewards.Push(Json::Object(
+            {{"id", std::to_string(1000 + i)}, {"zichanleixing", 0}, {"currency", "GOLD"}, {"total", "5"}}));
+    }
+    Network().Next(kBegin, sandbox::Script::Set({{"data.adv.extensions.roulette.rewards", rewards}}));
+    OpenGame("Turntable");
+    ASSERT_EQ(Wheel().ChildCount(), 12);
+    EXPECT_TRUE(log.Contains("cut to its first 1000"));
+    EXPECT_TRUE(log.Contains("The wheel shows 12 of its 1000 prizes"));
+
+    NextWin("1011");
+    SpinToResult();
+    EXPECT_EQ(UnderThePointer(), 11);
+    Claim();
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct Backend {
     Catalog catalog;
     /// The latest only.
     std::deque<StatRecord> statRecords;
+    /// The code of the language that each device last named, by the device.
+    std::map<std::string, std::string, std::less<>> languages;
 };
 
 /// One authenticated, deciphered request, inside its transaction.

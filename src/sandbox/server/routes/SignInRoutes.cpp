@@ -8,6 +8,7 @@
 #include "platform/text/Strings.h"
 #include "sandbox/server/Call.h"
 #include "sandbox/server/Credentials.h"
+#include "sandbox/server/Words.h"
 
 namespace sandbox {
 namespace {
@@ -19,17 +20,20 @@ std::string DateText(std::int64_t unixSeconds) {
     return platform::DateTime::FromUnixSeconds(unixSeconds).Format();
 }
 
-/// The most lasting of the identifiers that the device has.
+/// The most lasting of the identifiers that the device has. A device without any is refused: it could never come back
+/// to an account of its own, and one account for all of them would hand each one the others' cash.
 std::string DeviceIdentity(const Call& call) {
     for (const char* name : {"android_id", "idfv", "google_id", "idfa", "oaid", "imei", "bid"}) {
         if (!call.body[name].Text().empty()) return fmt::format("{}:{}", name, call.Text(name));
     }
-    return "anonymous";
+    throw Refusal(ErrorCode::BadRequest, "no device identifier");
 }
 
 Json Login(Call& call) {
     const std::string token = MakeSecret();
-    Account account = call.backend.ledger.SignIn(DeviceIdentity(call), token, call.now);
+    const std::string device = DeviceIdentity(call);
+    Account account = call.backend.ledger.SignIn(device, token, call.now);
+    RememberDevice(account, device);
     if (account.CountToday(kSignIns) == 1) account.Count(kActiveDays);
 
     const std::int64_t registeredAt = account.RegisteredAt();
@@ -56,7 +60,10 @@ Json Login(Call& call) {
 /// This request carries no token; it hands back the `extensions` of the login answer instead.
 Json Strategy(Call& call) {
     const Json& known = call.body["extensions"];
-    const Audience audience{known["sign_ins"].AsInt().value_or(1), known["active_days"].AsInt().value_or(1)};
+    const std::string lang = call.body["lang"].Text();
+    HearLanguage(call.backend, DeviceIdentity(call), lang);
+    const Audience audience{known["sign_ins"].AsInt().value_or(1), known["active_days"].AsInt().value_or(1),
+                            LanguageCode(lang)};
     const std::string asked = call.body["biz_codes"].Text();
     const std::vector<std::string> askedCodes = platform::Split(asked, ',');
 
