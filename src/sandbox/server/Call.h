@@ -30,8 +30,6 @@ struct Backend {
     Catalog catalog;
     /// The latest only.
     std::deque<StatRecord> statRecords;
-    /// The code of the language that each device last named, by the device.
-    std::map<std::string, std::string, std::less<>> languages;
 };
 
 /// One authenticated, deciphered request, inside its transaction.

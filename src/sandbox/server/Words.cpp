@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::string_view kEnglish = "en";
 constexpr std::string_view kIndonesian = "id";
-/// The account's store keeps the device it last signed in from.
-constexpr std::string_view kDeviceKey = "signIn.device";
+/// The account's store keeps the language that its device last named.
+constexpr std::string_view kLanguageKey = "signIn.language";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kLanguageNames{{
     {"Indonesian", kIndonesian},
@@ -68,18 +68,13 @@ std::string LanguageCode(std::string_view lang) {
     return std::string(kEnglish);
 }
 
-void HearLanguage(Backend& backend, const std::string& device, std::string_view lang) {
-    backend.languages[device] = LanguageCode(lang);
+void HearLanguage(Account& account, std::string_view lang) {
+    account.SetText(kLanguageKey, LanguageCode(lang));
 }
 
 std::string LanguageOf(const Call& call) {
-    if (!call.account) return std::string(kEnglish);
-    const auto found = call.backend.languages.find(call.account->Text(kDeviceKey));
-    return found == call.backend.languages.end() ? std::string(kEnglish) : found->second;
-}
-
-void RememberDevice(Account& account, std::string_view device) {
-    account.SetText(kDeviceKey, device);
+    const std::string code = call.account ? call.account->Text(kLanguageKey) : std::string();
+    return code.empty() ? std::string(kEnglish) : code;
 }
 
 std::string Say(std::string_view code, std::string_view english) {

@@ -6,18 +6,14 @@
 namespace sandbox {
 
 class Account;
-struct Backend;
 struct Call;
 
 /// The code of the language that a request's `lang` names, by its name ("Indonesian") or its code ("id"); "en" for
 /// any language that the server has no words in.
 std::string LanguageCode(std::string_view lang);
 
-/// Keeps the device on the account, so that the language it names reaches the account's requests.
-void RememberDevice(Account& account, std::string_view device);
-
-/// Remembers the language that a device's strategy request named, for the later requests of its account.
-void HearLanguage(Backend& backend, const std::string& device, std::string_view lang);
+/// Keeps the language that a device's strategy request named, for the later requests of its account.
+void HearLanguage(Account& account, std::string_view lang);
 
 /// The language that the device of the call's account last named; "en" before it named one.
 std::string LanguageOf(const Call& call);
