@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/drive/Driver.h"
-#include "platform/graphics/Image.h"
 #include "platform/draw/TextLayout.h"
+#include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Probe.h"
 #include "platform/scene/Stage.h"
