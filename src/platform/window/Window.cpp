@@ -22,6 +22,7 @@ constexpr auto kFrameTime = std::chrono::microseconds(16'667);
 constexpr float kShareOfDisplay = 0.9f;
 constexpr float kSmallestScale = 0.36f;
 constexpr int kTransferPollMilliseconds = 50;
+constexpr int kPreparingThreads = 2;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
@@ -90,7 +91,8 @@ Window::Window(const std::string& title)
     : m_window(OpenWindow(title), SDL_DestroyWindow),
       m_renderer(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer) {
     if (!m_renderer) ThrowNoWindow(SDL_GetError());
-    m_painter = std::make_unique<Painter>(m_renderer.get());
+    m_painter = std::make_unique<Painter>(m_renderer.get(), kPreparingThreads);
+    m_painter->WarmUp();
     // The game takes a while to get its first frame ready; meanwhile the window shows the backdrop rather than
     // whatever was behind it.
     m_painter->Paint(m_frame);
@@ -120,7 +122,7 @@ void Window::Show() {
     if (m_minimised) return;
     m_frame.Clear(m_painter->CurrentLetterbox().scale);
     TheStage().Draw(m_frame);
-    if (!std::exchange(m_stale, false) && m_frame == m_shown) return;
+    if (!std::exchange(m_stale, false) && m_frame == m_shown && !m_painter->HasArrivals()) return;
 
     m_painter->Paint(m_frame);
     SDL_RenderPresent(m_renderer.get());
