@@ -7,7 +7,9 @@
 #include "game/config/SDKMgr.h"
 #include "game/save/GameArchive.h"
 #include "game/settle/DiceCtrl.h"
+#include "platform/input/Input.h"
 #include "platform/input/Probe.h"
+#include "platform/scene/Stage.h"
 #include "platform/text/Strings.h"
 #include "sandbox/server/games/ChestGames.h"
 #include "support/GameRoutes.h"
@@ -305,6 +307,31 @@ TEST_F(RewardJourney, FreeBubblesPayWhatTheyShowAndTheSeventhBringsAnInterstitia
         }
     }
     EXPECT_THAT(GetDevice().PlacementsShown(), ElementsAre("ins_freeBubble", "ins_freeBubble"));
+}
+
+TEST_F(RewardJourney, AFreeBubbleTakesNoPressMeantForADotAndRestsClearOfTheDotsAndTheGun) {
+    Configure("showFreeBubble", true);
+    LaunchToBoard();
+    for (Node* bubble : Probe::FindAll("FreeBubble")) bubble->Destroy();
+    while (!IsShown("FreeBubble")) FreeBubbleMgr::Instance().Show(2, 5);
+
+    const auto rectOf = [](const Node& node) { return Stage::ScreenRect(node); };
+    for (int step = 0; step < 5; ++step) {
+        Wait(0.15);
+        Node& bubble = Probe::Require("FreeBubble");
+        const Node* hit = TheInput().Raycast(Probe::Centre(bubble));
+        EXPECT_FALSE(hit && hit->IsAtOrUnder(&bubble)) << "a press " << step * 0.15 << " s into its way";
+    }
+
+    Wait(0.5);
+    EXPECT_NO_THROW(Probe::Aim(Probe::Require("FreeBubble")));
+    const Rect gun = rectOf(Probe::Require("Gun/m_collider"));
+    for (int step = 0; step < 24; ++step) {
+        Wait(0.25);
+        const Rect bubble = rectOf(Probe::Require("FreeBubble"));
+        EXPECT_TRUE(bubble.Intersection(gun).IsEmpty()) << step;
+        for (const Node* dot : Probe::FindAll("Dot")) EXPECT_TRUE(bubble.Intersection(rectOf(*dot)).IsEmpty()) << step;
+    }
 }
 
 TEST_F(RewardJourney, NoFreeBubbleComesAboveTheCashCeilingInTheServersUnits) {

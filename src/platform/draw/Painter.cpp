@@ -4,10 +4,13 @@
 #include <malloc.h>
 
 #include "platform/draw/Filtering.h"
+#include "platform/draw/Repaint.h"
 #include "platform/draw/Sprite.h"
 
 namespace platform {
 namespace {
+
+constexpr PixelRect kEverywhere{-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
@@ -86,7 +89,40 @@ void Painter::Paint(const DrawList& list) {
     SDL_RenderClear(m_renderer);
 
     const Letterbox letterbox = CurrentLetterbox();
-    for (const Batch& batch : list.Batches()) PaintBatch(list, batch, letterbox);
+    for (const Batch& batch : list.Batches()) PaintBatch(list, batch, letterbox, kEverywhere);
+}
+
+void Painter::PaintChanges(const DrawList& shown, const DrawList& list) {
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(m_renderer, &size.x, &size.y);
+    const Letterbox letterbox = CurrentLetterbox();
+    const std::optional<std::vector<PixelRect>> region = ChangedRegion(shown, list, letterbox, size);
+    if (!region) return Paint(list);
+
+    ++m_paintCount;
+    ForgetUnused();
+    m_awaited.clear();
+    std::vector<PixelRect> bounds;
+    for (const Batch& batch : list.Batches()) bounds.push_back(PaintedBounds(list, batch, letterbox));
+    for (const Batch& batch : list.Batches()) Touch(batch);
+    for (const PixelRect& rect : *region) {
+        const SDL_Rect area = ToSdl(rect);
+        SDL_RenderSetClipRect(m_renderer, &area);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, kBackgroundColor.r, kBackgroundColor.g, kBackgroundColor.b,
+                               kBackgroundColor.a);
+        SDL_RenderFillRect(m_renderer, &area);
+        const std::span<const Batch> batches = list.Batches();
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            if (!bounds[i].Intersection(rect).IsEmpty()) PaintBatch(list, batches[i], letterbox, rect);
+        }
+    }
+}
+
+void Painter::Touch(const Batch& batch) {
+    if (!batch.sprite) return;
+    const auto upload = m_uploads.find({batch.sprite.get(), batch.brush.grey});
+    if (upload != m_uploads.end()) upload->second.lastPaint = m_paintCount;
 }
 
 void Painter::ForgetUnused() {
@@ -97,8 +133,9 @@ void Painter::ForgetUnused() {
     if (m_preparer && m_paintCount % kForgetAfterPaints == 0) m_preparer->ForgetUntaken();
 }
 
-void Painter::PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox) {
-    const SDL_Rect clip = ToSdl(letterbox.ToPixels(batch.clip));
+void Painter::PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox,
+                         const PixelRect& within) {
+    const SDL_Rect clip = ToSdl(letterbox.ToPixels(batch.clip).Intersection(within));
     if (SDL_RectEmpty(&clip)) return;
     SDL_RenderSetClipRect(m_renderer, &clip);
 

@@ -36,6 +36,8 @@ public:
 
     /// Covers the whole output. Presenting is left to the caller.
     void Paint(const DrawList& list);
+    /// Paints only where `list` differs from `shown`, which the output must show, or all of it when most does.
+    void PaintChanges(const DrawList& shown, const DrawList& list);
 
     /// For when the renderer reports that it has lost its textures.
     void ForgetTextures() { m_uploads.clear(); }
@@ -55,7 +57,9 @@ private:
     };
 
     void ForgetUnused();
-    void PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox);
+    /// Keeps the textures of a batch that stays on show without being painted again.
+    void Touch(const Batch& batch);
+    void PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox, const PixelRect& within);
     SDL_Texture* TextureFor(const Batch& batch, float outputScale);
     SDL_Texture* LiveTextureFor(Upload& upload, const Batch& batch) const;
     /// Null while the picture is being prepared.

@@ -115,6 +115,12 @@ void Ledger::KeepAnswer(const AnswerKey& key, std::string_view data, std::int64_
                     {key.account, key.request, key.sign, data, now});
 }
 
+std::optional<Account> Ledger::FindByDevice(std::string_view device, std::int64_t now) {
+    const auto rows = m_database->Run("SELECT id FROM accounts WHERE device = ?", {device});
+    if (rows.empty()) return std::nullopt;
+    return Account(*m_database, rows[0][0].integer, now);
+}
+
 Account Ledger::Latest(std::int64_t now) {
     const auto rows = m_database->Run("SELECT account FROM tokens ORDER BY id DESC LIMIT 1");
     if (!rows.empty()) return {*m_database, rows[0][0].integer, now};
