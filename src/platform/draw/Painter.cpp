@@ -3,6 +3,8 @@
 #include <SDL_render.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "platform/draw/Filtering.h"
 #include "platform/draw/Repaint.h"
 #include "platform/draw/Sprite.h"

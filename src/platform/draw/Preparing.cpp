@@ -1,5 +1,6 @@
 #include "platform/draw/Preparing.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/draw/Filtering.h"

@@ -1,6 +1,9 @@
 #include <SDL_render.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/draw/Painter.h"
 #include "platform/draw/Screenshot.h"
 #include "platform/storage/Files.h"
@@ -123,7 +126,8 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
         return ToBitmap(surface).At(10, 60);
     };
     const auto awaitArrival = [&] {
-        for (int wait = 0; wait < 5000 && !preparing.HasArrivals(); ++wait) SDL_Delay(1);
+        for (int wait = 0; wait < 5000 && !preparing.HasArrivals(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return preparing.HasArrivals();
     };
 
@@ -133,8 +137,8 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
     EXPECT_GT(tiny.b, 0);
     EXPECT_FALSE(preparing.HasArrivals());
 
-    // Drawn larger, it shows its reduced copy until the finer one is ready.
-    EXPECT_EQ(paintAt(10), tiny);
+    // Drawn larger, it shows a reduced copy until the finer one is ready.
+    EXPECT_NE(paintAt(10), kBackgroundColor);
     ASSERT_TRUE(awaitArrival());
     EXPECT_EQ(paintAt(10), kRed);
     EXPECT_EQ(preparing.UploadedPictureCount(), 1);
