@@ -39,34 +39,6 @@ Painter::Painter(SDL_Renderer* renderer, int preparingThreads)
 
 Painter::~Painter() = default;
 
-void Painter::WarmUp() {
-    constexpr int kSide = 8;
-    constexpr SDL_BlendMode kBlends[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
-    const TexturePtr picture = MakeTexture(Bitmap(kSide, kSide, Rgba{255, 255, 255, 255}));
-    const TexturePtr target(
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kSide, kSide));
-    const SDL_Vertex corners[] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
-                                  {{kSide, 0}, {255, 255, 255, 128}, {1, 0}},
-                                  {{0, kSide}, {255, 255, 255, 255}, {0, 1}}};
-    const SDL_Rect clip{0, 0, kSide, kSide};
-    for (SDL_Texture* onto : {target.get(), static_cast<SDL_Texture*>(nullptr)}) {
-        if (onto == nullptr && target) SDL_SetRenderTarget(m_renderer, nullptr);
-        if (onto != nullptr && (!target || SDL_SetRenderTarget(m_renderer, onto) != 0)) continue;
-        SDL_RenderSetClipRect(m_renderer, &clip);
-        for (const SDL_BlendMode blend : kBlends) {
-            SDL_SetRenderDrawBlendMode(m_renderer, blend);
-            SDL_RenderGeometry(m_renderer, nullptr, corners, 3, nullptr, 0);
-            SDL_RenderFillRect(m_renderer, &clip);
-            if (!picture) continue;
-            SDL_SetTextureBlendMode(picture.get(), blend);
-            SDL_RenderGeometry(m_renderer, picture.get(), corners, 3, nullptr, 0);
-            SDL_RenderCopy(m_renderer, picture.get(), nullptr, &clip);
-        }
-        SDL_RenderFlush(m_renderer);
-    }
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-}
-
 bool Painter::HasArrivals() const {
     return m_preparer && std::ranges::any_of(m_awaited, [&](const auto& awaited) {
                const SpritePtr sprite = awaited.first.lock();

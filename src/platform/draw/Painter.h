@@ -27,10 +27,6 @@ public:
     explicit Painter(SDL_Renderer* renderer, int preparingThreads = 0);
     ~Painter();
 
-    /// Has the driver make, before play, the pipelines that painting asks of it: each blend, with and without a
-    /// picture, on a picture and on the output. Leaves the output to be painted over.
-    void WarmUp();
-
     /// In the renderer's real pixels. Its scale is what the list should be cleared with.
     Letterbox CurrentLetterbox() const;
 

@@ -132,7 +132,6 @@ Window::Window(const std::string& title)
       m_target(nullptr, SDL_DestroyTexture) {
     if (!m_renderer) ThrowNoWindow(SDL_GetError());
     m_painter = std::make_unique<Painter>(m_renderer.get(), kPreparingThreads);
-    m_painter->WarmUp();
     // The game takes a while to get its first frame ready; meanwhile the window shows the backdrop rather than
     // whatever was behind it.
     m_painter->Paint(m_frame);
