@@ -24,7 +24,7 @@ constexpr auto kRestingFrameTime = 2 * kFrameTime;
 /// How long the full rate holds after the last input or one-shot motion.
 constexpr auto kFullRateHold = std::chrono::milliseconds(500);
 constexpr float kShareOfDisplay = 0.9f;
-constexpr float kSmallestScale = 0.36f;
+constexpr float kSmallestScale = 0.5f;
 constexpr int kTransferPollMilliseconds = 50;
 constexpr int kPreparingThreads = 2;
 
