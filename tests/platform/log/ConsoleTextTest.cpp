@@ -30,8 +30,12 @@ TEST(ConsoleText, ControlCharactersFromOutsideCanNeitherColourNorForgeALine) {
         {"txt.\u202egnp", "txt.\\u{202e}gnp"},
         {"\u2028\u2066\u0085", "\\u{2028}\\u{2066}\\u{0085}"},
         {"caf\u00e9 \u2013 \u4e2d\U0001F600 \\ \xe2\x80", "caf\u00e9 \u2013 \u4e2d\U0001F600 \\ \xe2\\x80"},
-        {"\x9b" "31m \x85 \x80\x9f \xc3", "\\x9b31m \\x85 \\x80\\x9f \xc3"},
-        {"\xf0\x9f\x98" "\x80", "\xf0\x9f\x98\x80"},
+        {"\x9b"
+         "31m \x85 \x80\x9f \xc3",
+         "\\x9b31m \\x85 \\x80\\x9f \xc3"},
+        {"\xf0\x9f\x98"
+         "\x80",
+         "\xf0\x9f\x98\x80"},
     };
     for (const auto& [raw, shown] : cases) {
         EXPECT_EQ(ConsoleText(raw, "", false), shown) << raw;
