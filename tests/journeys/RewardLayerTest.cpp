@@ -132,9 +132,11 @@ TEST_P(SettleStyleJourney, TheAccountGetsWhatTheScreenPromises) {
     EXPECT_NEAR(promised, claim.award * multiple * rate, 0.005);
 
     Tap(kClaim);
-    EXPECT_NEAR(AmountFlownIn(), promised, 0.005);
+    WaitFor("m_amountObj/label/m_amountText");
+    // It stands aside from the texts around the balance, but near where the money went.
     const Node& target = Probe::Require(claim.currency == Currency::Cash ? "Money/amount" : "Coin/icon");
-    EXPECT_LT(Length(Probe::Centre(Probe::Require("m_amountObj")) - Probe::Centre(target)), 5);
+    EXPECT_LT(Length(Probe::Centre(Probe::Require("m_amountObj")) - Probe::Centre(target)), 250);
+    EXPECT_NEAR(NumberIn(WatchAmountRise()), promised, 0.005);
     EXPECT_NEAR((Server().Balance(claim.currency) - settled + claim.award) * rate, promised, 0.005);
     const double held = claim.currency == Currency::Cash ? SDKAdapter::GetCash() : SDKAdapter::GetCoin();
     EXPECT_NEAR(held, Server().Balance(claim.currency) * rate, 0.005);

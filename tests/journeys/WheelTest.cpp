@@ -121,6 +121,24 @@ TEST_F(WheelJourney, ConvertsItsCashPrizesOnceAndNeverItsCoins) {
     EXPECT_EQ(Segment(1).GetBelow<Text>()->GetText(), "5K");
 }
 
+TEST_F(WheelJourney, TheWonAmountRisesClearOfTheWheelsTexts) {
+    for (const std::string language : {"en", "id"}) {
+        GetEnvironment().language = language;
+        LaunchToBoard();
+        OpenGame("Turntable");
+        for (const auto& [type, currency] : {std::pair{0, "GOLD"}, std::pair{8, "USD"}}) {
+            const std::string id = Segment(0).Get<GameWheelItem>()->Data().id;
+            NextRewards(Json::Array(
+                {Json::Object({{"id", id}, {"zichanleixing", type}, {"currency", currency}, {"total", "5"}})}));
+            SpinToResult();
+            WaitUntil([] { return IsShown("btn_claim") || IsShown("btn_close2"); });
+            TapWhenReady(IsShown("btn_claim") ? "btn_claim" : "btn_close2");
+            EXPECT_THAT(WatchAmountRise(), testing::StartsWith("+")) << language << currency;
+            WaitOutResult();
+        }
+    }
+}
+
 TEST_F(WheelJourney, DoesNotOpenWithoutPlaysLeft) {
     LaunchToBoard();
     Network().Next(kBegin, sandbox::Script::Set({{"data.adv.level", 50}}).ForGame("roulette"));

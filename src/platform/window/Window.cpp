@@ -24,8 +24,9 @@ constexpr auto kRestingFrameTime = 2 * kFrameTime;
 /// How long the full rate holds after the last input or one-shot motion.
 constexpr auto kFullRateHold = std::chrono::milliseconds(500);
 constexpr float kShareOfDisplay = 0.9f;
-constexpr float kSmallestScale = 0.36f;
+constexpr float kSmallestScale = 0.5f;
 constexpr int kTransferPollMilliseconds = 50;
+constexpr int kPreparingThreads = 2;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
@@ -130,7 +131,7 @@ Window::Window(const std::string& title)
       m_renderer(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer),
       m_target(nullptr, SDL_DestroyTexture) {
     if (!m_renderer) ThrowNoWindow(SDL_GetError());
-    m_painter = std::make_unique<Painter>(m_renderer.get());
+    m_painter = std::make_unique<Painter>(m_renderer.get(), kPreparingThreads);
     // The game takes a while to get its first frame ready; meanwhile the window shows the backdrop rather than
     // whatever was behind it.
     m_painter->Paint(m_frame);
@@ -167,6 +168,8 @@ void Window::Show() {
     if (m_minimised) return;
     m_frame.Clear(m_painter->CurrentLetterbox().scale);
     TheStage().Draw(m_frame);
+    // A picture that has just been prepared lies outside what changed in the list.
+    if (m_painter->HasArrivals()) m_stale = true;
     if (!m_stale && m_frame == m_shown) return;
 
     if (!AimAtKeptPicture()) m_stale = true;
