@@ -1,7 +1,9 @@
 #include <memory>
+#include <stdexcept>
 
 #include "bench/support/Figures.h"
 #include "bench/support/Playing.h"
+#include "platform/input/Probe.h"
 #include "sandbox/server/games/SpinGames.h"
 
 namespace bench {
@@ -20,7 +22,10 @@ double SecondOfAWheel(std::size_t segments) {
     const CpuTimer timer;
     play.Open("Turntable");
     for (int frame = 0; frame < kFrames; ++frame) play.Step();
-    return timer.Milliseconds() - (play.ServerMilliseconds() - serverBefore);
+    const double milliseconds = timer.Milliseconds() - (play.ServerMilliseconds() - serverBefore);
+    const platform::Node* wheel = platform::Probe::Find("Root/turnTable");
+    if (!wheel || wheel->ChildCount() == 0) throw std::runtime_error("the wheel did not open");
+    return milliseconds;
 }
 
 /// A long wheel against the usual one, alternating, medians of three.
