@@ -9,11 +9,14 @@
 #include "frame/settings/TvNetworkViewerAsset.h"
 #include "frame/util/GameUtils.h"
 #include "frame/util/SDKMiniJson.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Strings.h"
+
+#include <deque>
 
 namespace Torvane::SDK {
 namespace {
@@ -26,10 +29,41 @@ constexpr int kTimingEventId = 404;
 constexpr int kLeastRandomQuery = 10'000'000;
 constexpr int kRandomQueryLimit = 100'000'000;
 
+constexpr std::size_t kLostRequestsKept = 64;
+
+/// The `rid` of each request that changes something and whose answer was lost on the way, by what it asks: the
+/// method, the address and the plain body's sign. A repeat of such a request while it is unanswered carries the same
+/// `rid`, so that the server knows it for a repeat and answers it with the first outcome.
+class LostRequests {
+public:
+    std::optional<std::string> RidOf(const std::string& key) const {
+        const auto found = std::ranges::find(m_entries, key, &Entry::key);
+        return found == m_entries.end() ? std::nullopt : std::optional(found->rid);
+    }
+
+    void Keep(const std::string& key, const std::string& rid) {
+        Forget(key);
+        m_entries.push_back({key, rid});
+        if (m_entries.size() > kLostRequestsKept) m_entries.pop_front();
+    }
+
+    void Forget(const std::string& key) {
+        std::erase_if(m_entries, [&](const Entry& entry) { return entry.key == key; });
+    }
+
+private:
+    struct Entry {
+        std::string key;
+        std::string rid;
+    };
+    std::deque<Entry> m_entries;
+};
+
 struct PipelineState {
     platform::Ref<HttpClient> sender;
     std::string authorization;
     std::string token;
+    LostRequests lost;
 };
 
 PipelineState& State() {
@@ -55,6 +89,34 @@ void HideOverlay() {
     RaiseShowLoading({false});
 }
 
+std::string RepeatKey(const std::string& method, const std::string& uri, const std::string& sign) {
+    return method + " " + uri + " " + sign;
+}
+
+std::string RepeatKey(const HttpSDKRequest& request) {
+    return RepeatKey(request.method, request.uri, request.GetRequestHeader("sign").value_or(""));
+}
+
+/// A transfer that failed and brought no body: whether the server did the work is not known.
+bool AnswerWasLost(const HttpSDKRequest& request) {
+    return (request.isNetworkError() || request.isHttpError()) && request.downloadText().empty();
+}
+
+/// A repeat of a lost request goes as the same request.
+std::string RidFor(const std::string& method, const std::string& uri, const std::string& sign) {
+    std::string fresh = platform::Replace(GameUtils::getuuId(), "-", "");
+    if (method == "GET") return fresh;
+    return State().lost.RidOf(RepeatKey(method, uri, sign)).value_or(std::move(fresh));
+}
+
+/// Only the answer to a request that changes something needs to be found again.
+void NoteOutcome(const HttpSDKRequest& request) {
+    if (request.method == "GET") return;
+    LostRequests& lost = State().lost;
+    if (!AnswerWasLost(request)) return lost.Forget(RepeatKey(request));
+    lost.Keep(RepeatKey(request), request.GetRequestHeader("rid").value_or(""));
+}
+
 }  // namespace
 
 /// The steps of one call. Post, Get and Put each take them in an order of their own.
@@ -78,6 +140,7 @@ public:
     }
 
     void Build(const std::string& method, int timeout, bool needReconnect = false) {
+        if (method != "GET") m_mute = platform::TheInput().MuteClicked();
         try {
             m_request = getHttpRequest(m_call.api, m_call.req, method, timeout);
             m_request->needReconnet = needReconnect;
@@ -95,9 +158,11 @@ public:
             return;
         }
         Inst().sendRequest(m_request,
-                           [self = shared_from_this(), steps](const std::string& text, const HttpSDKRequest&) {
+                           [self = shared_from_this(), steps](const std::string& text, const HttpSDKRequest& request) {
+                               NoteOutcome(request);
                                self->m_text = text;
                                steps(*self);
+                               self->m_mute.reset();
                            });
     }
 
@@ -125,6 +190,9 @@ private:
     std::string RequestText() const { return SDKMiniJson::Serialize(m_call.req); }
 
     Call m_call;
+    /// The control that sent a request that changes something takes no click until it is answered, whatever the
+    /// loading overlay does meanwhile.
+    std::shared_ptr<const platform::Input::Mute> m_mute;
     HttpSDKRequestPtr m_request;
     double m_startTime = 0;
     std::string m_text;
@@ -212,8 +280,9 @@ HttpSDKRequestPtr HttpProcess::getHttpRequest(const std::string& api, const Json
 
     request->SetRequestHeader("Content-Type", "application/json");
     request->SetRequestHeader("Authorization", Authorization());
-    request->SetRequestHeader("sign", GameUtils::MD5String(plain));
-    request->SetRequestHeader("rid", platform::Replace(GameUtils::getuuId(), "-", ""));
+    const std::string sign = GameUtils::MD5String(plain);
+    request->SetRequestHeader("sign", sign);
+    request->SetRequestHeader("rid", RidFor(method, request->uri, sign));
     request->SetRequestHeader("Channel-Code", platform::ThePrefs().GetString("channel_code"));
     request->SetRequestHeader("productversionname", platform::TheEnvironment().appVersion);
     if (!token().empty() && !Contains(api, "/ab")) request->SetRequestHeader("accesstoken", token());
