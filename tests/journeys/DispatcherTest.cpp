@@ -23,25 +23,31 @@ protected:
     }
 };
 
-TEST_F(DispatcherJourney, GoesRoundSixGamesAtOnePaceAndBeginsAgainAfterEachClose) {
+TEST_F(DispatcherJourney, SixGamesKeepOnePaceAndEachCloseBeginsAgain) {
     chest->block.needsVideo = true;
     chest->block.pacing = {.declinesBetween = 1, .declinesBeforeFirst = 3};
-    Start();
 
+    // The server moves on only when a game ends, and a declined one does not: each step names its own game, ready
+    // for the begin that follows the close before it.
     const struct {
+        const char* code;
         const char* decline;
         const char* touchOff;
         int interstitials;
-    } round[] = {{"BoxGameView/Root/btn_close", "touchoff result=1", 0},
-                 {"PickOneGameView/closebtn", "touchoff result=1", 0},
-                 {"CardGameView/closebtn", "touchoff result=1", 1},
-                 {"btnclose", "touchoff", 1},
-                 {"btnclose", "touchoff result=1", 2},
-                 {"btnclose", "touchoff result=1", 2}};
+    } round[] = {{"plumplum__Auto", "BoxGameView/Root/btn_close", "touchoff result=1", 0},
+                 {"plumplum__pickone", "PickOneGameView/closebtn", "touchoff result=1", 0},
+                 {"plumplum__card", "CardGameView/closebtn", "touchoff result=1", 1},
+                 {"scratch", "btnclose", "touchoff", 1},
+                 {"slot", "btnclose", "touchoff result=1", 2},
+                 {"roulette", "btnclose", "touchoff result=1", 2}};
+    SetRound({round[0].code});
+    Start();
     int begins = 1;
-    for (const auto& game : round) {
-        SCOPED_TRACE(begins);
+    for (std::size_t step = 0; step < std::size(round); ++step) {
+        const auto& game = round[step];
+        SCOPED_TRACE(game.code);
         EXPECT_THAT(Dispatch(), IsSupersetOf({"OnShow", game.touchOff}));
+        SetRound({round[(step + 1) % std::size(round)].code});
         TapWhenReady(game.decline);
         Wait(1.5);
         EXPECT_THAT(Heard(), Contains("OnDestroy UserClose"));

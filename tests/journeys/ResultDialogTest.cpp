@@ -177,7 +177,7 @@ TEST_F(ResultDialogJourney, ALevelGiftOfAPropReachesTheHostOnce) {
     EXPECT_EQ(awardsOfAGift(true), 1) << "without a balance the dialog shows no prop";
 }
 
-TEST_F(ResultDialogJourney, ALevelGiftIsListedShownAndPaidOnce) {
+TEST_F(ResultDialogJourney, ALevelGiftIsListedShownAndPaidOnceAndAskingAgainTellsTheSame) {
     Start();
     const auto outcomes = std::make_shared<std::vector<bool>>();
     const auto note = [outcomes](bool success, const std::string&) { outcomes->push_back(success); };
@@ -191,7 +191,8 @@ TEST_F(ResultDialogJourney, ALevelGiftIsListedShownAndPaidOnce) {
     TvSDK::LevelGift::FetchLevelGiftInfo("forest",
                                          [gifts](bool, const std::string&, const auto& all) { *gifts = all; });
     Wait(1);
-    EXPECT_THAT(*outcomes, ElementsAre(true, false));
+    EXPECT_THAT(*outcomes, ElementsAre(true, true));
+    EXPECT_EQ(TextOf("opened/Icon/get"), "0.5");
     EXPECT_DOUBLE_EQ(Cash(), 3.5);
     ASSERT_THAT(*gifts, Not(IsEmpty()));
     for (const TvLevelGift& gift : *gifts) EXPECT_EQ(gift.taked, gift.level == 10);

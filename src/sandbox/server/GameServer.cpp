@@ -13,6 +13,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kFirstRuleCode = 1000;
+/// The client's "rid" is 32 hexadecimal digits; a longer one is not kept.
+constexpr std::size_t kLongestRid = 64;
 
 HttpResponse Envelope(int code, std::string_view message, Json data = {}) {
     const Json envelope = Json::Object({{"code", code}, {"msg", message}, {"data", std::move(data)}});
@@ -31,6 +33,13 @@ Json ReadBody(const HttpRequest& request) {
     std::optional<Json> body = Json::Parse(*plain);
     if (!body || !body->IsObject()) throw Refusal(ErrorCode::BadRequest, "the body is not a JSON object");
     return std::move(*body);
+}
+
+/// Empty for a request that changes nothing, or that carries no "rid" to tell its repeats by.
+std::string RepeatableRequest(const HttpRequest& request) {
+    const std::string_view rid = request.Header("rid");
+    if (request.method == "GET" || rid.empty() || rid.size() > kLongestRid) return {};
+    return fmt::format("{} {} {}", request.method, request.path, rid);
 }
 
 }  // namespace
@@ -71,6 +80,7 @@ Json GameServer::Dispatch(const HttpRequest& request) {
     if (m_requests.size() > m_requestsKept) m_requests.pop_front();
 
     const Catalog::Match match = m_backend.catalog.FindRoute(request.method, request.path);
+    const std::string repeatable = RepeatableRequest(request);
     Json data;
     m_backend.ledger.Transact([&] {
         Call call{m_backend, body, match.argument, Now()};
@@ -78,7 +88,18 @@ Json GameServer::Dispatch(const HttpRequest& request) {
             call.account = m_backend.ledger.FindByToken(request.Header("accesstoken"), call.now);
             if (!call.account) throw Refusal(ErrorCode::Unauthorized, "not signed in");
         }
+        if (repeatable.empty()) {
+            data = match.route.handler(call);
+            return;
+        }
+        // A repeat gets the first answer and changes nothing; a refusal changed nothing and is not kept.
+        const AnswerKey key{call.account ? call.account->Id() : 0, repeatable, std::string(request.Header("sign"))};
+        if (const std::optional<std::string> kept = m_backend.ledger.KeptAnswer(key, call.now)) {
+            data = Json::Parse(*kept).value_or(Json());
+            return;
+        }
         data = match.route.handler(call);
+        m_backend.ledger.KeepAnswer(key, data.Dump(), call.now);
     });
     return data;
 }

@@ -15,7 +15,7 @@ using SandboxGames = GameServerTest;
 
 constexpr const char* kGun = "plumplum__autogame";
 
-TEST_F(SandboxGames, AnEndPaysWhatWasPromisedAndDoublesOnce) {
+TEST_F(SandboxGames, AnEndPaysWhatWasPromisedAndDoublesOnceHoweverOftenAsked) {
     EXPECT_EQ(Double(kGun)["code"].AsInt(), 1004);
     const Json promised = Begin(kGun)["pre_award"];
     EXPECT_EQ(Begin(kGun)["pre_award"], promised);
@@ -28,7 +28,7 @@ TEST_F(SandboxGames, AnEndPaysWhatWasPromisedAndDoublesOnce) {
 
     EXPECT_EQ(Double("plumplum")["code"].AsInt(), 1004);
     EXPECT_EQ(Double(kGun)["data"]["rewards"][0], promised);
-    EXPECT_EQ(Double(kGun)["code"].AsInt(), 1004);
+    EXPECT_EQ(Double(kGun)["data"]["rewards"][0], promised);
     EXPECT_DOUBLE_EQ(Cash(), 2 * *promised["total"].AsDouble());
 }
 

@@ -88,11 +88,13 @@ TEST_F(SandboxWallet, EachEarnedPrizeIsPaidOnceAndLeavesTheBalanceAlone) {
     EXPECT_NE(WithdrawFixed(3, 1), 0);
     clock->Advance(1);
 
-    const std::pair<int, float> prizes[] = {{2, 5}, {3, 1}, {4, 7}, {5, 1}};
-    for (const auto& [type, total] : prizes) {
+    // A program's prize asked for again is answered as its claim was; a second gift card needs a second win.
+    const std::tuple<int, float, int> prizes[] = {{2, 5, 0}, {3, 1, 0}, {4, 7, 1002}, {5, 1, 0}};
+    for (const auto& [type, total, again] : prizes) {
         EXPECT_EQ(WithdrawFixed(type, total), 0) << type;
-        EXPECT_NE(WithdrawFixed(type, total), 0) << type;
+        EXPECT_EQ(WithdrawFixed(type, total), again) << type;
     }
+    EXPECT_EQ(server->Withdrawals().size(), 4U);
     EXPECT_EQ(Cash(), 0);
 }
 

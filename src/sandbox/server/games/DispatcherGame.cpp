@@ -1,27 +1,27 @@
 #include "sandbox/server/games/DispatcherGame.h"
 
-#include <algorithm>
-
 namespace sandbox {
 namespace {
 
-constexpr std::string_view kBegins = "begins";
+/// The turn moves on when a game ends, so that a begin asked again describes the same game.
+constexpr std::string_view kEnds = "ends";
 /// Of the scratch card, the slot machine and the wheel.
 constexpr int kPlaysPerOpening = 3;
 
 }  // namespace
 
 GameBlock DispatcherGame::Begin(Play& play) const {
-    play.account.Count(play.Key(kBegins));
     return PassOn(play, &Game::Begin);
 }
 
 GameBlock DispatcherGame::End(Play& play) const {
-    return PassOn(play, &Game::End);
+    GameBlock block = PassOn(play, &Game::End);
+    if (!block.paidBefore) play.account.Count(play.Key(kEnds));
+    return block;
 }
 
 GameBlock DispatcherGame::PassOn(Play& play, GameBlock (Game::*step)(Play&) const) const {
-    const std::int64_t turn = std::max<std::int64_t>(play.account.Number(play.Key(kBegins)) - 1, 0);
+    const std::int64_t turn = play.account.Number(play.Key(kEnds));
     const std::string& code = m_round[static_cast<std::size_t>(turn) % m_round.size()];
 
     // Under a code of its own, a prize that was promised here cannot be taken through the game's own entrance.

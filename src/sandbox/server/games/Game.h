@@ -35,6 +35,9 @@ struct GameBlock {
     Json extensions = Json::Object();
     /// What an end grants. The route credits exactly these, so a game never does.
     std::vector<Reward> rewards;
+    /// This end asks again for a prize that can be had once and was paid: `rewards` tells what it was, the route
+    /// credits nothing, and the offer of a double stands as it was.
+    bool paidBefore = false;
 
     Json ToJson(const Account& account) const;
 };

@@ -31,11 +31,11 @@ GameBlock LevelGifts::Begin(Play& play) const {
 GameBlock LevelGifts::End(Play& play) const {
     const auto gift = std::ranges::find(m_gifts, play.Extra("level").AsInt().value_or(0), &Gift::level);
     if (gift == m_gifts.end()) throw Refusal(ErrorCode::BadRequest, "no gift at this level");
-    if (play.account.Count(TakenKey(play, gift->level)) > 1) {
-        throw Refusal(ErrorCode::LimitReached, "this gift was taken");
-    }
+    const bool taken = play.account.Number(TakenKey(play, gift->level)) > 0;
+    if (!taken) play.account.Count(TakenKey(play, gift->level));
 
     GameBlock block = Begin(play);
+    block.paidBefore = taken;
     block.level = gift->level;
     block.doubled = m_doubled;
     block.rewards = {gift->prize};

@@ -25,9 +25,13 @@ public:
     }
 
     GameBlock End(Play& play) const override {
-        if (DaysClaimed(play) >= kDays) throw Refusal(ErrorCode::LimitReached, "all seven days are claimed");
-        play.CountPlay(1);
+        const bool claimedToday = play.PlaysToday() > 0;
+        if (!claimedToday && DaysClaimed(play) >= kDays) {
+            throw Refusal(ErrorCode::LimitReached, "all seven days are claimed");
+        }
+        if (!claimedToday) play.CountPlay(1);
         GameBlock block = Begin(play);
+        block.paidBefore = claimedToday;
         block.rewards = {Reward::Cents(kCentsOfDay[block.level - 1])};
         // The other days are doubled in the calendar itself.
         if (block.level == kDays) block.doubled = 1;

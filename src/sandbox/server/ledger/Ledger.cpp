@@ -4,6 +4,7 @@
 
 #include "platform/crypto/Crypto.h"
 #include "platform/log/Log.h"
+#include "sandbox/server/Refusal.h"
 #include "sandbox/server/ledger/Database.h"
 
 namespace sandbox {
@@ -25,6 +26,10 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS withdrawals (
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, kind INTEGER, source INTEGER, method TEXT,
         millionths INTEGER, applied_at INTEGER);
+    CREATE TABLE IF NOT EXISTS answers (
+        account INTEGER, request TEXT, sign TEXT, data TEXT, answered_at INTEGER, PRIMARY KEY (account, request))
+        WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS answers_by_age ON answers (answered_at);
     COMMIT;
 )";
 
@@ -92,6 +97,21 @@ std::optional<Account> Ledger::FindByToken(std::string_view token, std::int64_t 
     const auto rows = m_database->Run("SELECT account FROM tokens WHERE digest = ?", {platform::Md5Hex(token)});
     if (rows.empty()) return std::nullopt;
     return Account(*m_database, rows[0][0].integer, now);
+}
+
+std::optional<std::string> Ledger::KeptAnswer(const AnswerKey& key, std::int64_t now) {
+    const auto rows =
+        m_database->Run("SELECT sign, data FROM answers WHERE account = ? AND request = ? AND answered_at > ?",
+                        {key.account, key.request, now - kAnswersKeptSeconds});
+    if (rows.empty()) return std::nullopt;
+    if (rows[0][0].text != key.sign) throw Refusal(ErrorCode::BadRequest, "this rid was given to another request");
+    return rows[0][1].text;
+}
+
+void Ledger::KeepAnswer(const AnswerKey& key, std::string_view data, std::int64_t now) {
+    m_database->Run("DELETE FROM answers WHERE answered_at <= ?", {now - kAnswersKeptSeconds});
+    m_database->Run("INSERT OR REPLACE INTO answers (account, request, sign, data, answered_at) VALUES (?, ?, ?, ?, ?)",
+                    {key.account, key.request, key.sign, data, now});
 }
 
 Account Ledger::Latest(std::int64_t now) {

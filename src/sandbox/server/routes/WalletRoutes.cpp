@@ -135,20 +135,25 @@ Amount TakeGiftCard(Call& call) {
     return value;
 }
 
-Amount ProgramPayout(const Call& call, WithdrawalKind kind) {
+/// None when everything earned was claimed already.
+std::optional<Amount> ProgramPayout(const Call& call, WithdrawalKind kind) {
     if (kind == WithdrawalKind::Ordinary) throw Refusal(ErrorCode::BadRequest, "no such tier");
     const Tier& tier = FindTier(call, kind, Currency::Cash);
     const int earned = kind == WithdrawalKind::Invitation ? CompletedFriends(*call.account) / kFriendsPerReward : 1;
-    if (call.account->WithdrawalCount(kind) >= earned) throw Refusal(ErrorCode::LimitReached, "nothing left to claim");
-    return tier.payout;
+    const int claimed = call.account->WithdrawalCount(kind);
+    if (claimed < earned) return tier.payout;
+    if (claimed == 0) throw Refusal(ErrorCode::LimitReached, "nothing left to claim");
+    return std::nullopt;
 }
 
-/// These are prizes of their own and leave the balances alone.
+/// These are prizes of their own and leave the balances alone. A program's prize that was claimed already is answered
+/// as its claim was, and applied for once.
 Json WithdrawFixed(Call& call) {
     const std::string method = PaymentMethod(call);
     const auto kind = static_cast<WithdrawalKind>(call.Integer("tixianleixing"));
-    const Amount payout = kind == WithdrawalKind::GiftCard ? TakeGiftCard(call) : ProgramPayout(call, kind);
-    call.account->AddWithdrawal(kind, Currency::Cash, method, payout);
+    const std::optional<Amount> payout =
+        kind == WithdrawalKind::GiftCard ? TakeGiftCard(call) : ProgramPayout(call, kind);
+    if (payout) call.account->AddWithdrawal(kind, Currency::Cash, method, *payout);
     return {};
 }
 
