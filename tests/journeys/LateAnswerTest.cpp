@@ -201,6 +201,23 @@ TEST_F(LateAnswerJourney, ASignInWhoseAnswerIsLateIsSentAgainAndCountedOnce) {
     ExpectTheWidgetShowsTheLedger();
 }
 
+TEST_F(LateAnswerJourney, WhatALateAnswerPaidIsShownByTheNextAnswer) {
+    OpenTheAutomaticChest();
+    Network().Next(kEnd, Script::Real().After(kLate));
+    TapFree();
+    Wait(kLate + 1);
+    TapWhenReady("BoxGameView/Root/btn_close");
+    WaitUntilGone("BoxGameView");
+
+    // A withdrawal's answer has no balances.
+    OpenWindow({"0", "1"});
+    AskForTheFirstTier();
+    EXPECT_EQ(WithdrawalOutcome(), kAccepted);
+    Wait(1);
+    EXPECT_DOUBLE_EQ(Server().Balance(Currency::Cash), 0.42);
+    ExpectTheWidgetShowsTheLedger();
+}
+
 const Errand kErrands[] = {
     {"ChestEnd", kEnd, &LateAnswerJourney::OpenTheAutomaticChest, &LateAnswerJourney::TapFree,
      &LateAnswerJourney::TapTheChest, &LateAnswerJourney::ChestPrize, "0.42"},
