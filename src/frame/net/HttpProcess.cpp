@@ -33,7 +33,8 @@ constexpr std::size_t kLostRequestsKept = 64;
 
 /// The `rid` of each request that changes something and whose answer was lost on the way, by what it asks: the
 /// method, the address and the plain body's sign. A repeat of such a request while it is unanswered carries the same
-/// `rid`, so that the server knows it for a repeat and answers it with the first outcome.
+/// `rid`, so that the server knows it for a repeat and answers it with the first outcome. The requests of a game are
+/// the same for each play, so they are forgotten when a new play of that game begins.
 class LostRequests {
 public:
     std::optional<std::string> RidOf(const std::string& key) const {
@@ -41,9 +42,9 @@ public:
         return found == m_entries.end() ? std::nullopt : std::optional(found->rid);
     }
 
-    void Keep(const std::string& key, const std::string& rid) {
+    void Keep(const std::string& key, const std::string& rid, const std::string& game) {
         Forget(key);
-        m_entries.push_back({key, rid});
+        m_entries.push_back({key, rid, game});
         if (m_entries.size() > kLostRequestsKept) m_entries.pop_front();
     }
 
@@ -51,10 +52,16 @@ public:
         std::erase_if(m_entries, [&](const Entry& entry) { return entry.key == key; });
     }
 
+    void ForgetGame(const std::string& game) {
+        std::erase_if(m_entries, [&](const Entry& entry) { return entry.game == game; });
+    }
+
 private:
     struct Entry {
         std::string key;
         std::string rid;
+        /// The `game` member of the body; empty for a request of no game.
+        std::string game;
     };
     std::deque<Entry> m_entries;
 };
@@ -110,11 +117,11 @@ std::string RidFor(const std::string& method, const std::string& uri, const std:
 }
 
 /// Only the answer to a request that changes something needs to be found again.
-void NoteOutcome(const HttpSDKRequest& request) {
+void NoteOutcome(const HttpSDKRequest& request, const Json& body) {
     if (request.method == "GET") return;
     LostRequests& lost = State().lost;
     if (!AnswerWasLost(request)) return lost.Forget(RepeatKey(request));
-    lost.Keep(RepeatKey(request), request.GetRequestHeader("rid").value_or(""));
+    lost.Keep(RepeatKey(request), request.GetRequestHeader("rid").value_or(""), body["game"].Text());
 }
 
 }  // namespace
@@ -159,7 +166,7 @@ public:
         }
         Inst().sendRequest(m_request,
                            [self = shared_from_this(), steps](const std::string& text, const HttpSDKRequest& request) {
-                               NoteOutcome(request);
+                               NoteOutcome(request, self->m_call.req);
                                self->m_text = text;
                                steps(*self);
                                self->m_mute.reset();
@@ -236,6 +243,10 @@ void HttpProcess::SendPut(Call call) {
         HideOverlay();
         answered.LogAndDeliver();
     });
+}
+
+void HttpProcess::BeganPlay(const std::string& game) {
+    State().lost.ForgetGame(game);
 }
 
 bool HttpProcess::NetAvailable() {

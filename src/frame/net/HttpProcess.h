@@ -45,6 +45,9 @@ public:
         SendPut({api, platform::ToJson(req), DecoderFor(std::move(back)), showloading, timeout});
     }
 
+    /// A new play of `game` has begun, so its requests that were lost belong to the play before: one like them is new.
+    static void BeganPlay(const std::string& game);
+
     static bool NetAvailable();
     /// Empty until the player is signed in.
     static const std::string& token();

@@ -238,6 +238,13 @@ TEST_F(Pipeline, ARepeatOfALostRequestCarriesItsRidUntilAnAnswerComes) {
     EXPECT_EQ(send("POST", "/x", body), lost) << "the repeat that is answered";
     web->response = Enciphered(kSuccess);
     EXPECT_NE(send("POST", "/x", body), lost) << "a repeat after an answer is a new request";
+
+    web->response = {.error = "timed out"};
+    const std::string lostEnd = send("POST", "/x", body);
+    HttpProcess::BeganPlay("pieces");
+    EXPECT_EQ(send("POST", "/x", body), lostEnd) << "another game began";
+    HttpProcess::BeganPlay("slot");
+    EXPECT_NE(send("POST", "/x", body), lostEnd) << "a new play of its game";
 }
 
 TEST_F(Pipeline, AControlWhoseRequestIsOutSendsNoSecondOneWhateverTheOverlayDoes) {
