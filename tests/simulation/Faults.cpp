@@ -15,6 +15,10 @@ using sandbox::Script;
 
 /// Past the client's time-out.
 constexpr double kLongestDelay = 14;
+constexpr double kClientTimeout = 10;
+constexpr double kLatestAnswer = 40;
+/// As long as the server keeps its answers for repeats.
+constexpr std::int64_t kAnswersKeptMilliseconds = 24 * 60 * 60 * 1000;
 constexpr double kOfflineShare = 0.04;
 constexpr int kMostDamages = 4;
 
@@ -27,6 +31,33 @@ std::string ErrandOf(const platform::WebRequest& request) {
         if (!body[member].Text().empty()) errand += " " + body[member].Text();
     }
     return errand;
+}
+
+Json BodyOf(const platform::WebRequest& request) {
+    return Json::Parse(sandbox::Decipher(request.body).value_or("")).value_or(Json());
+}
+
+/// The request's method, path and body, which the client tells its repeats by.
+std::string ActionOf(const platform::WebRequest& request) {
+    return request.method + " " + platform::UrlPath(request.url) + " " + sandbox::Decipher(request.body).value_or("");
+}
+
+std::string RidOf(const platform::WebRequest& request) {
+    for (const auto& [name, value] : request.headers) {
+        if (name == "rid") return value;
+    }
+    return {};
+}
+
+/// Empty for a request that moves no money once for each decision.
+std::string FamilyOf(const platform::WebRequest& request) {
+    if (request.method != "POST") return {};
+    const std::string path = platform::UrlPath(request.url);
+    if (path == "/zhanghu/qiafan" || path == "/zhanghu/gudingqiafan") return "withdrawal";
+    if (path.starts_with("/game/") && path.ends_with("/doubled")) return "double";
+    const std::string game = BodyOf(request)["game"].Text();
+    if (path == "/game/event/end" && (game == "checkin" || game.starts_with("grading"))) return "claim";
+    return {};
 }
 
 bool IsAwaited(std::string_view errand) {
@@ -64,21 +95,55 @@ void Faults::Stop() {
 
 Faults::Id Faults::Send(platform::WebRequest request, Done done) {
     const std::string errand = ErrandOf(request);
+    // A new run of the app knows of no request before it.
+    if (errand == "POST /user/login") m_lost.clear();
     m_driver.Network().ClearScripts();
-    m_driver.Network().Next("*", FateOf(errand));
+    m_driver.Network().Next("*", Tallied(request, FateOf(errand)));
 
     const auto id = std::make_shared<Id>();
+    const platform::WebRequest sent = request;
     m_lastId = *id = m_web->Send(std::move(request), [this, id, done = std::move(done)](const auto& response) {
         m_unanswered.erase(*id);
+        if (const auto awaited = m_awaited.extract(*id)) NoteAnswer(awaited.mapped(), response);
         done(response);
     });
     if (IsAwaited(errand)) m_unanswered[*id] = errand;
+    if (request.method != "GET") m_awaited[*id] = sent;
     return *id;
 }
 
 void Faults::Abort(Id id) {
     m_unanswered.erase(id);
+    if (const auto awaited = m_awaited.extract(id)) NoteAnswer(awaited.mapped(), {.error = "aborted"});
     m_web->Abort(id);
+}
+
+Script Faults::Tallied(const platform::WebRequest& request, Script fate) {
+    const std::string family = FamilyOf(request);
+    if (family.empty()) return fate;
+    const auto lost = m_lost.find(ActionOf(request));
+    const std::int64_t now = m_driver.Server().Clock().UtcMilliseconds();
+    const bool repeat = lost != m_lost.end() && now - lost->second.atMilliseconds < kAnswersKeptMilliseconds;
+    if (!repeat) ++m_tallies[family].decisions;
+    return fate.Heard([this, family, rid = RidOf(request)](const platform::WebResponse& response) {
+        const Json envelope = Json::Parse(sandbox::Decipher(response.body).value_or("")).value_or(Json());
+        if (envelope["code"] == Json(0)) m_tallies[family].done.insert(rid);
+    });
+}
+
+void Faults::NoteAnswer(const platform::WebRequest& request, const platform::WebResponse& response) {
+    const Json body = BodyOf(request);
+    const std::string action = ActionOf(request);
+    if (!response.Failed() || !response.body.empty()) {
+        m_lost.erase(action);
+        // A new play: what was lost of the play before is not repeated by the next.
+        if (platform::UrlPath(request.url) == "/game/event/begin") {
+            std::erase_if(m_lost, [&](const auto& entry) { return entry.second.game == body["game"].Text(); });
+        }
+        return;
+    }
+    // The first loss counts, since the client repeats it with its first "rid".
+    m_lost.try_emplace(action, Lost{body["game"].Text(), m_driver.Server().Clock().UtcMilliseconds()});
 }
 
 Script Faults::FateOf(const std::string& errand) {
@@ -95,9 +160,15 @@ Script Faults::FateOf(const std::string& errand) {
 }
 
 Script Faults::Failure(const std::string& errand) {
-    const std::pair<Script, const char*> failures[] = {
-        {Script::Drop(), "dropped"},   {Script::LoseAnswer(), "answer lost"}, {Script::Status(503), "HTTP 503"},
-        {Script::Refuse(), "refused"}, {Script::Raw("<html>"), "garbage"},    {Script::Data(nullptr), "no data"}};
+    const double late = m_dice.Spread(kClientTimeout + 0.5, kLatestAnswer);
+    const std::pair<Script, std::string> failures[] = {
+        {Script::Drop(), "dropped"},
+        {Script::LoseAnswer(), "answer lost"},
+        {Script::Status(503), "HTTP 503"},
+        {Script::Refuse(), "refused"},
+        {Script::Raw("<html>"), "garbage"},
+        {Script::Data(nullptr), "no data"},
+        {Script::Real().After(late), fmt::format("answered {:.1f} s late, after the client gave up", late)}};
     const auto& [script, name] = m_dice.OneOf(failures);
     m_diary.Note(fmt::format("  {}: {}", errand, name));
     return script;

@@ -160,4 +160,18 @@ void Invariants::SignInShowsTheLedger() {
     CompareWithLedger("Money", LoginUserInfo::currency(), AssetType::kCash, server.Balance(sandbox::Currency::Cash));
 }
 
+void Invariants::LedgerFollowsDecisions() {
+    const std::map<std::string, Faults::Tally>& tallies = m_faults.Tallies();
+    for (const auto& [family, tally] : tallies) {
+        if (std::cmp_greater(tally.done.size(), tally.decisions)) {
+            Fail(fmt::format("the server did {} of {} {}s that the player meant", tally.done.size(), tally.decisions,
+                             family));
+        }
+    }
+    const auto withdrawals = tallies.find("withdrawal");
+    const int meant = withdrawals == tallies.end() ? 0 : withdrawals->second.decisions;
+    const std::size_t rows = m_driver.Server().Withdrawals().size();
+    if (std::cmp_greater(rows, meant)) Fail(fmt::format("the ledger holds {} withdrawals of {} meant", rows, meant));
+}
+
 }  // namespace simulation

@@ -19,6 +19,9 @@ public:
     void PlayerGetsBackToAWholeBoard();
     /// Restarts the app. The faults must have stopped.
     void SignInShowsTheLedger();
+    /// The server did each withdrawal, double and claim at most once for each time that the player meant it, however
+    /// late its answer came.
+    void LedgerFollowsDecisions();
 
 private:
     /// Of the requests after `last`.
