@@ -60,6 +60,17 @@ std::string FamilyOf(const platform::WebRequest& request) {
     return {};
 }
 
+/// The answers whose balances the client takes for all of its own.
+bool TellsTheBalances(const platform::WebRequest& request, const platform::WebResponse& response) {
+    const Json envelope = Json::Parse(sandbox::Decipher(response.body).value_or("")).value_or(Json());
+    if (envelope["code"] != Json(0)) return false;
+    const std::string path = platform::UrlPath(request.url);
+    const Json& data = envelope["data"];
+    if (path == "/user/login") return data["zhanghuyue"].Size() >= 2;
+    if (path == "/game/event/end") return data["adv"]["balances"].Size() >= 2;
+    return path.ends_with("/doubled") && data["balances"].Size() >= 2;
+}
+
 bool IsAwaited(std::string_view errand) {
     return !errand.starts_with("POST /stat") && !errand.starts_with("POST /game/statistics") &&
            !errand.starts_with("GET /pictures/");
@@ -98,7 +109,7 @@ Faults::Id Faults::Send(platform::WebRequest request, Done done) {
     // A new run of the app knows of no request before it.
     if (errand == "POST /user/login") m_lost.clear();
     m_driver.Network().ClearScripts();
-    m_driver.Network().Next("*", Tallied(request, FateOf(errand)));
+    m_driver.Network().Next("*", Tallied(request, FateOf(errand, RidOf(request))));
 
     const auto id = std::make_shared<Id>();
     const platform::WebRequest sent = request;
@@ -119,22 +130,31 @@ void Faults::Abort(Id id) {
 }
 
 Script Faults::Tallied(const platform::WebRequest& request, Script fate) {
+    if (request.method == "GET") return fate;
     const std::string family = FamilyOf(request);
-    if (family.empty()) return fate;
     const auto lost = m_lost.find(ActionOf(request));
     const std::int64_t now = m_driver.Server().Clock().UtcMilliseconds();
     const bool repeat = lost != m_lost.end() && now - lost->second.atMilliseconds < kAnswersKeptMilliseconds;
-    if (!repeat) ++m_tallies[family].decisions;
+    if (!family.empty() && !repeat) ++m_tallies[family].decisions;
     return fate.Heard([this, family, rid = RidOf(request)](const platform::WebResponse& response) {
         const Json envelope = Json::Parse(sandbox::Decipher(response.body).value_or("")).value_or(Json());
-        if (envelope["code"] == Json(0)) m_tallies[family].done.insert(rid);
+        if (envelope["code"] != Json(0)) return;
+        m_done.insert(rid);
+        if (!family.empty()) m_tallies[family].done.insert(rid);
     });
 }
 
 void Faults::NoteAnswer(const platform::WebRequest& request, const platform::WebResponse& response) {
     const Json body = BodyOf(request);
     const std::string action = ActionOf(request);
+    const std::string rid = RidOf(request);
     if (!response.Failed() || !response.body.empty()) {
+        if (m_spoilt.erase(rid) > 0) {
+            m_toldTheBalances = false;
+        } else if (TellsTheBalances(request, response)) {
+            m_toldTheBalances = true;
+            m_diary.Note("  " + ErrandOf(request) + " tells the balances");
+        }
         m_lost.erase(action);
         // A new play: what was lost of the play before is not repeated by the next.
         if (platform::UrlPath(request.url) == "/game/event/begin") {
@@ -142,16 +162,17 @@ void Faults::NoteAnswer(const platform::WebRequest& request, const platform::Web
         }
         return;
     }
+    if (m_done.contains(rid)) m_toldTheBalances = false;
     // The first loss counts, since the client repeats it with its first "rid".
     m_lost.try_emplace(action, Lost{body["game"].Text(), m_driver.Server().Clock().UtcMilliseconds()});
 }
 
-Script Faults::FateOf(const std::string& errand) {
+Script Faults::FateOf(const std::string& errand, const std::string& rid) {
     if (IsAwaited(errand)) m_diary.Note("  " + errand);
     if (m_stall > 0) return Script::Real().After(m_stall);
 
     const Script script = m_dice.Chance(m_weather.failed)    ? Failure(errand)
-                          : m_dice.Chance(m_weather.damaged) ? Damaged(errand)
+                          : m_dice.Chance(m_weather.damaged) ? Damaged(errand, rid)
                                                              : Script::Real();
     if (!m_dice.Chance(m_weather.delayed)) return script;
     const double seconds = m_dice.Spread(0.1, kLongestDelay);
@@ -174,8 +195,9 @@ Script Faults::Failure(const std::string& errand) {
     return script;
 }
 
-Script Faults::Damaged(const std::string& errand) {
-    return Script::Edit([this, errand](Json& envelope) {
+Script Faults::Damaged(const std::string& errand, const std::string& rid) {
+    return Script::Edit([this, errand, rid](Json& envelope) {
+        m_spoilt.insert(rid);
         for (int left = m_dice.Below(0, kMostDamages); left >= 0; --left) {
             m_diary.Note(fmt::format("  {}: {}", errand, Damage(envelope, m_dice)));
         }

@@ -33,6 +33,9 @@ public:
     };
     /// By family.
     const std::map<std::string, Tally>& Tallies() const { return m_tallies; }
+    /// Whether the client can know the balances that the ledger holds: no request that the server did has lost its
+    /// answer, and no answer was spoilt, since the last answer that told the client all its balances.
+    bool ToldTheBalances() const { return m_toldTheBalances; }
     Id LastId() const { return m_lastId; }
 
     Id Send(platform::WebRequest request, Done done) override;
@@ -55,12 +58,12 @@ private:
         std::int64_t atMilliseconds = 0;
     };
 
-    sandbox::Script FateOf(const std::string& errand);
+    sandbox::Script FateOf(const std::string& errand, const std::string& rid);
     /// Counts the decision that the request stands for, and hears whether the server did it.
     sandbox::Script Tallied(const platform::WebRequest& request, sandbox::Script fate);
     void NoteAnswer(const platform::WebRequest& request, const platform::WebResponse& response);
     sandbox::Script Failure(const std::string& errand);
-    sandbox::Script Damaged(const std::string& errand);
+    sandbox::Script Damaged(const std::string& errand, const std::string& rid);
 
     app::Driver& m_driver;
     Diary& m_diary;
@@ -73,6 +76,10 @@ private:
     std::map<std::string, Tally> m_tallies;
     std::map<std::string, Lost> m_lost;
     std::map<Id, platform::WebRequest> m_awaited;
+    /// The "rid" of each request that the server did, and of each whose answer was spoilt on the way.
+    std::set<std::string> m_done;
+    std::set<std::string> m_spoilt;
+    bool m_toldTheBalances = false;
 };
 
 }  // namespace simulation

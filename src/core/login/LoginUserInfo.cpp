@@ -5,6 +5,7 @@
 #include "frame/currency/Balances.h"
 #include "frame/currency/Exchange.h"
 #include "frame/events/GameEventManager.h"
+#include "frame/net/HttpProcess.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
 
@@ -21,6 +22,9 @@ struct SignedInState {
     eCurrency currency = eCurrency::NONE;
     float coinCashRate = 0;
     std::map<eCurrency, double> accountDic;
+    std::uint64_t accountStamp = 0;
+    /// By currency, the `HttpProcess::AnswerOrder` of the latest balance stored.
+    std::map<eCurrency, std::uint64_t> accountOrder;
     WithdrawLimitData tiers;
 };
 
@@ -99,7 +103,13 @@ eCurrency LoginUserInfo::getCurrency(std::string_view name) {
 }
 
 void LoginUserInfo::SetAccount(eCurrency currency, double value) {
+    // An answer that was overtaken by the answer to a later request tells of a balance older than the stored one.
+    std::uint64_t& stored = State().accountOrder[currency];
+    const std::uint64_t order = HttpProcess::AnswerOrder();
+    if (order < stored) return;
+    stored = order;
     State().accountDic[currency] = value;
+    ++State().accountStamp;
 }
 
 std::string LoginUserInfo::SetAccount(eCurrency currency, std::string value) {
@@ -112,6 +122,10 @@ double LoginUserInfo::GetAccount(eCurrency currency) {
     const double stored = GetStoredAccount(currency);
     const bool isCash = currency != eCurrency::GOLD && currency != eCurrency::LUCKY_SLOT;
     return isCash ? Exchange::ToDisplay(stored, AssetType::kCash) : stored;
+}
+
+std::uint64_t LoginUserInfo::AccountStamp() {
+    return State().accountStamp;
 }
 
 double LoginUserInfo::GetStoredAccount(eCurrency currency) {

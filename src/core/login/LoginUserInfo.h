@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,8 @@ public:
     static double GetAccount(eCurrency currency);
     /// In the server's units, as `SetAccount` takes it.
     static double GetStoredAccount(eCurrency currency);
+    /// Counts the balances stored, so that a reply that is shown later can tell whether a newer one came since.
+    static std::uint64_t AccountStamp();
     /// Adds to a balance that is there already.
     static void AccountPay(eCurrency type, double value);
 

@@ -88,6 +88,9 @@ struct Adv {
     LUMO_FIELDS(ads, balances, total, level, ttl, doubled, begin_countdown, play_countdown, extensions_json, pre_award,
                 extensions, rewards, zhanghuyue)
 
+    /// Not on the wire: `LoginUserInfo::AccountStamp` once `balances` were stored on arrival; 0 when they were not.
+    std::uint64_t storedStamp = 0;
+
     /// Null when nothing was granted.
     const Balances* FirstReward() const { return rewards && !rewards->empty() ? &rewards->front() : nullptr; }
 };

@@ -25,6 +25,7 @@ enum class Notice { Never, WithRewards, Always };
 void Settle(Adv& adv, Notice notice) {
     if (!adv.balances) return;
     StoreBalances(*adv.balances);
+    adv.storedStamp = LoginUserInfo::AccountStamp();
     LocalizeFirst(adv.rewards);
     if (notice == Notice::Always || (notice == Notice::WithRewards && adv.rewards)) {
         LoginUserInfo::NoticeAccountChange();

@@ -56,6 +56,11 @@ public:
         std::erase_if(m_entries, [&](const Entry& entry) { return entry.game == game; });
     }
 
+    void ForgetAddress(const std::string& address) {
+        std::erase_if(m_entries,
+                      [&](const Entry& entry) { return entry.key.find(" " + address + " ") != std::string::npos; });
+    }
+
 private:
     struct Entry {
         std::string key;
@@ -71,6 +76,9 @@ struct PipelineState {
     std::string authorization;
     std::string token;
     LostRequests lost;
+    /// Requests are numbered as they are built; the number of the one whose answer is being delivered, if any.
+    std::uint64_t built = 0;
+    std::optional<std::uint64_t> answering;
 };
 
 PipelineState& State() {
@@ -178,7 +186,11 @@ public:
     }
 
     void DecodeAnswer() { m_answer = m_call.decode(m_text); }
-    void CallBack() const { m_answer.deliver(); }
+    void CallBack() const {
+        const std::optional<std::uint64_t> outer = std::exchange(State().answering, m_order);
+        m_answer.deliver();
+        State().answering = outer;
+    }
 
     void ReportTiming() const {
         if (!m_request) return;
@@ -197,6 +209,7 @@ private:
     std::string RequestText() const { return SDKMiniJson::Serialize(m_call.req); }
 
     Call m_call;
+    std::uint64_t m_order = ++State().built;
     /// The control that sent a request that changes something takes no click until it is answered, whatever the
     /// loading overlay does meanwhile.
     std::shared_ptr<const platform::Input::Mute> m_mute;
@@ -245,8 +258,16 @@ void HttpProcess::SendPut(Call call) {
     });
 }
 
+std::uint64_t HttpProcess::AnswerOrder() {
+    return State().answering.value_or(State().built);
+}
+
 void HttpProcess::BeganPlay(const std::string& game) {
     State().lost.ForgetGame(game);
+}
+
+void HttpProcess::NeverRepeated(const std::string& api) {
+    State().lost.ForgetAddress(ServerUrl() + api);
 }
 
 bool HttpProcess::NetAvailable() {

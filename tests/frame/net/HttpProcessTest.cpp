@@ -244,7 +244,12 @@ TEST_F(Pipeline, ARepeatOfALostRequestCarriesItsRidUntilAnAnswerComes) {
     HttpProcess::BeganPlay("pieces");
     EXPECT_EQ(send("POST", "/x", body), lostEnd) << "another game began";
     HttpProcess::BeganPlay("slot");
-    EXPECT_NE(send("POST", "/x", body), lostEnd) << "a new play of its game";
+    const std::string lostCredit = send("POST", "/x", body);
+    EXPECT_NE(lostCredit, lostEnd) << "a new play of its game";
+    HttpProcess::NeverRepeated("/y");
+    EXPECT_EQ(send("POST", "/x", body), lostCredit) << "another address is never repeated";
+    HttpProcess::NeverRepeated("/x");
+    EXPECT_NE(send("POST", "/x", body), lostCredit) << "one for each thing that earns it";
 }
 
 TEST_F(Pipeline, AControlWhoseRequestIsOutSendsNoSecondOneWhateverTheOverlayDoes) {
