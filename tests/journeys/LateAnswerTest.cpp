@@ -1,3 +1,4 @@
+#include "core/facade/TvSDK.h"
 #include "core/login/LoginUserInfo.h"
 #include "frame/currency/Exchange.h"
 #include "frame/util/StaticCategory.h"
@@ -215,6 +216,19 @@ TEST_F(LateAnswerJourney, WhatALateAnswerPaidIsShownByTheNextAnswer) {
     EXPECT_EQ(WithdrawalOutcome(), kAccepted);
     Wait(1);
     EXPECT_DOUBLE_EQ(Server().Balance(Currency::Cash), 0.42);
+    ExpectTheWidgetShowsTheLedger();
+}
+
+TEST_F(LateAnswerJourney, AnAnswerThatIsOvertakenTakesNoBalanceBack) {
+    StartWith(3);
+    Network().Next("/zhanghu/jiaoyi", Script::Real().Held());
+    TvSDK::Withdraw::AccountPay(eCurrency::USD, 0.5f, nullptr);
+    TvSDK::Withdraw::AccountPay(eCurrency::USD, 1, nullptr);
+    Wait(0.5);
+    Network().Release();
+    Wait(0.5);
+    EXPECT_DOUBLE_EQ(Server().Balance(Currency::Cash), 1.5);
+    EXPECT_NEAR(LoginUserInfo::GetStoredAccount(LoginUserInfo::currency()), 1.5, 1e-6);
     ExpectTheWidgetShowsTheLedger();
 }
 
