@@ -30,6 +30,7 @@
 #include "frame/interaction/ButtonScale.h"
 #include "frame/timers/LeaveTimeTool.h"
 #include "frame/timers/TimerTools.h"
+#include "frame/view/Backdrop.h"
 #include "frame/view/UIScrollView.h"
 #include "game/board/Board.h"
 #include "game/board/DotCtrl.h"
@@ -91,7 +92,7 @@ void Register(platform::Templates& templates) {
 void RegisterFrameAndCore(platform::Templates& templates) {
     Register<EnterMove, EnterRotate, EnterScale, Rotate, SceneChangeTools, TvViewEnterScale>(templates);
     Register<ButtonScale, LeaveTimeTool, SoundManager, TimerTools, UIScrollView, WebImageManager>(templates);
-    Register<CurrencyUtil, TvCurrencyIconConfig, FlightPath, TorvaneSDK>(templates);
+    Register<CurrencyUtil, TvCurrencyIconConfig, FlightPath, TorvaneSDK, Backdrop>(templates);
 }
 
 void RegisterPuzzle(platform::Templates& templates) {

@@ -3,12 +3,16 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "platform/resources/Resources.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
 
 namespace app {
 namespace {
@@ -48,6 +52,33 @@ Json ReadSettings(const std::string& file) {
     return *settings;
 }
 
+/// The codes of the languages that the content has texts in, in order.
+std::vector<std::string> ShippedLanguages() {
+    std::vector<std::string> codes;
+    std::error_code missing;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(platform::Resources::FindContentDir() / "texts", missing)) {
+        const std::string name = entry.path().filename().string();
+        const bool isCode = !name.empty() && std::ranges::all_of(name, [](char c) { return c >= 'a' && c <= 'z'; });
+        if (entry.is_directory() && isCode) codes.push_back(name);
+    }
+    std::ranges::sort(codes);
+    return codes;
+}
+
+/// "a, b or c".
+std::string OneOf(const std::vector<std::string>& choices) {
+    if (choices.size() < 2) return platform::Join(choices, "");
+    const std::span<const std::string> most(choices.data(), choices.size() - 1);
+    return fmt::format("{} or {}", platform::Join(most, ", "), choices.back());
+}
+
+/// A check whose description stays out of the help, where the option's own words say what it takes.
+CLI::Validator Quietly(CLI::Validator check) {
+    check.description("");
+    return check;
+}
+
 void Describe(CLI::App& parser, Options& options, Program program) {
     const std::map<std::string, PlatformKind> kinds = {{"android", PlatformKind::Android},
                                                        {"ios", PlatformKind::IPhone},
@@ -63,12 +94,23 @@ void Describe(CLI::App& parser, Options& options, Program program) {
         options.settings = ReadSettings(file);
     })->type_name("FILE");
     parser.add_option("--ca-file", options.caFile, "The certificates to trust in place of the system's")
-        ->check(CLI::ExistingFile);
-    text("--platform", "The kind of device; android by default", [&options, kinds](const auto& kind) {
-        options.platform = kinds.at(kind);
-    })->check(CLI::IsMember(kinds));
-    parser.add_option("--language", options.language, "en by default, or id")->type_name("CODE");
-    parser.add_option("--seed", options.seed, "Fixes the game's and the sandbox's draws");
+        ->check(Quietly(CLI::ExistingFile))
+        ->type_name("FILE");
+    text("--platform", "The kind of device: android (the default), ios, desktop or editor",
+         [&options, kinds](const auto& kind) { options.platform = kinds.at(kind); })
+        ->check(Quietly(CLI::IsMember(kinds)))
+        ->type_name("KIND");
+    const std::vector<std::string> languages = ShippedLanguages();
+    text("--language", fmt::format("The language of the texts: {}; en by default", OneOf(languages)),
+         [&options, languages](const auto& code) {
+             if (std::ranges::count(languages, code) == 0) {
+                 throw CLI::ValidationError(
+                     "--language", fmt::format("there are no texts in \"{}\"; choose {}", code, OneOf(languages)));
+             }
+             options.language = code;
+         })
+        ->type_name("CODE");
+    parser.add_option("--seed", options.seed, "Fixes the game's and the sandbox's draws")->type_name("NUMBER");
     if (program == Program::Driver) parser.add_flag("--window", options.window, "Run on screen, in real time");
 }
 

@@ -122,35 +122,65 @@ struct Rest {
         AwaitPicture(desktop, process);
         std::this_thread::sleep_for(settling);
 
-        Rest rest{.shown = Load::Of(process, 10s)};
+        Rest rest{.shown = Load::Of(process, 6s)};
         rest.megabytes = process.ResidentMegabytes();
         desktop.Minimise();
         std::this_thread::sleep_for(1s);
-        rest.minimised = Load::Of(process, 3s);
+        rest.minimised = Load::Of(process, 2s);
         return rest;
     }
 };
 
-/// A board that nobody touches, with its music, bubbles and turning icons.
+/// Each figure of the rounds, and its median.
+struct Rounds {
+    std::vector<Rest> rests;
+
+    double Median(double Load::*figure, Load Rest::*when = &Rest::shown) const {
+        std::vector<double> values;
+        for (const Rest& rest : rests) values.push_back(rest.*when.*figure);
+        return Quantile(values, 0.5);
+    }
+    double MedianMegabytes() const {
+        std::vector<double> values;
+        for (const Rest& rest : rests) values.push_back(rest.megabytes);
+        return Quantile(values, 0.5);
+    }
+};
+
+void ShowLoad(Figures& figures, const std::string& what, const Rounds& rounds, double yardstick, double budget) {
+    figures.Show("share of a core: " + what, rounds.Median(&Load::all), "%");
+    figures.Show("  of which software OpenGL's threads", rounds.Median(&Load::renderer), "%");
+    figures.AtMost("  against the bare window", rounds.Median(&Load::all) / yardstick, "times", budget);
+}
+
+/// A board that nobody touches, with its music, bubbles and turning icons; the first windows of a new player over
+/// it; and each minimised. They take turns with a bare window, three times, and the medians count.
 void RestingBoard(benchmark::State& state) {
-    Rest bare, game;
+    constexpr int kRounds = 3;
+    Rounds bare, board, welcome;
     for (auto _ : state) {
-        bare = Rest::Of(Bare(), 1s);
-        const ReturningPlayer player(platform::SystemWallClock().UtcMilliseconds());
-        game = Rest::Of(Game(player.DataDir()), 10s);
+        for (int round = 0; round < kRounds; ++round) {
+            bare.rests.push_back(Rest::Of(Bare(), 1s));
+            const ReturningPlayer player(platform::SystemWallClock().UtcMilliseconds());
+            board.rests.push_back(Rest::Of(Game(player.DataDir()), 10s));
+            const TempFolder newPlayer;
+            welcome.rests.push_back(Rest::Of(Game(newPlayer.Path()), 10s));
+        }
     }
 
+    const double yardstick = bare.Median(&Load::all);
     Figures figures(state);
-    figures.Show("resident memory: bare window", bare.megabytes, "MB");
-    figures.Show("resident memory: lumo", game.megabytes, "MB");
-    figures.AtMost("  the difference", game.megabytes - bare.megabytes, "MB", 40);
-    figures.Show("share of a core: bare window at 60 frames a second", bare.shown.all, "%");
-    figures.Show("  of which software OpenGL's threads", bare.shown.renderer, "%");
-    figures.Show("share of a core: lumo", game.shown.all, "%");
-    figures.Show("  of which software OpenGL's threads", game.shown.renderer, "%");
-    figures.Show("  of which the sound's thread", game.shown.sound, "%");
-    figures.Show("minimised: bare window", bare.minimised.all, "%");
-    figures.AtMost("minimised: lumo", game.minimised.all, "%", 0);
+    figures.Show("resident memory: bare window", bare.MedianMegabytes(), "MB");
+    figures.Show("resident memory: lumo", board.MedianMegabytes(), "MB");
+    figures.AtMost("  the difference", board.MedianMegabytes() - bare.MedianMegabytes(), "MB", 40);
+    figures.Show("share of a core: bare window at 60 frames a second", yardstick, "%");
+    figures.Show("  of which software OpenGL's threads", bare.Median(&Load::renderer), "%");
+    ShowLoad(figures, "lumo, a resting board", board, yardstick, 1.5);
+    figures.Show("  of which the sound's thread", board.Median(&Load::sound), "%");
+    ShowLoad(figures, "lumo, the first windows open", welcome, yardstick, 4);
+    figures.Show("minimised: bare window", bare.Median(&Load::all, &Rest::minimised), "%");
+    figures.AtMost("minimised: lumo, a resting board", board.Median(&Load::all, &Rest::minimised), "%", 0);
+    figures.AtMost("minimised: lumo, the first windows open", welcome.Median(&Load::all, &Rest::minimised), "%", 0);
 }
 BENCHMARK(RestingBoard)->Iterations(1);
 

@@ -78,6 +78,16 @@ TEST_F(GunJourney, PaysWhatItShowsWithTheExtraInEachCurrency) {
     }
 }
 
+TEST_F(GunJourney, ItsAmountRisesClearOfEveryText) {
+    for (const char* language : {"en", "id"}) {
+        GetEnvironment().language = language;
+        LaunchWithGun(2, 0, "[1,2]");
+        Fire();
+        Tap(kClaim);
+        EXPECT_THAT(WatchAmountRise(), testing::StartsWith("+")) << language;
+    }
+}
+
 TEST_F(GunJourney, PaysOnceWhateverGoesWrongOnTheWay) {
     LaunchWithGun(2, 0, "[1,2]");
     Fire();

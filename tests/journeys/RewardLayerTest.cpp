@@ -7,7 +7,9 @@
 #include "game/config/SDKMgr.h"
 #include "game/save/GameArchive.h"
 #include "game/settle/DiceCtrl.h"
+#include "platform/input/Input.h"
 #include "platform/input/Probe.h"
+#include "platform/scene/Stage.h"
 #include "platform/text/Strings.h"
 #include "sandbox/server/games/ChestGames.h"
 #include "support/GameRoutes.h"
@@ -130,9 +132,11 @@ TEST_P(SettleStyleJourney, TheAccountGetsWhatTheScreenPromises) {
     EXPECT_NEAR(promised, claim.award * multiple * rate, 0.005);
 
     Tap(kClaim);
-    EXPECT_NEAR(AmountFlownIn(), promised, 0.005);
+    WaitFor("m_amountObj/label/m_amountText");
+    // It stands aside from the texts around the balance, but near where the money went.
     const Node& target = Probe::Require(claim.currency == Currency::Cash ? "Money/amount" : "Coin/icon");
-    EXPECT_LT(Length(Probe::Centre(Probe::Require("m_amountObj")) - Probe::Centre(target)), 5);
+    EXPECT_LT(Length(Probe::Centre(Probe::Require("m_amountObj")) - Probe::Centre(target)), 250);
+    EXPECT_NEAR(NumberIn(WatchAmountRise()), promised, 0.005);
     EXPECT_NEAR((Server().Balance(claim.currency) - settled + claim.award) * rate, promised, 0.005);
     const double held = claim.currency == Currency::Cash ? SDKAdapter::GetCash() : SDKAdapter::GetCoin();
     EXPECT_NEAR(held, Server().Balance(claim.currency) * rate, 0.005);
@@ -305,6 +309,31 @@ TEST_F(RewardJourney, FreeBubblesPayWhatTheyShowAndTheSeventhBringsAnInterstitia
         }
     }
     EXPECT_THAT(GetDevice().PlacementsShown(), ElementsAre("ins_freeBubble", "ins_freeBubble"));
+}
+
+TEST_F(RewardJourney, AFreeBubbleTakesNoPressMeantForADotAndRestsClearOfTheDotsAndTheGun) {
+    Configure("showFreeBubble", true);
+    LaunchToBoard();
+    for (Node* bubble : Probe::FindAll("FreeBubble")) bubble->Destroy();
+    while (!IsShown("FreeBubble")) FreeBubbleMgr::Instance().Show(2, 5);
+
+    const auto rectOf = [](const Node& node) { return Stage::ScreenRect(node); };
+    for (int step = 0; step < 5; ++step) {
+        Wait(0.15);
+        Node& bubble = Probe::Require("FreeBubble");
+        const Node* hit = TheInput().Raycast(Probe::Centre(bubble));
+        EXPECT_FALSE(hit && hit->IsAtOrUnder(&bubble)) << "a press " << step * 0.15 << " s into its way";
+    }
+
+    Wait(0.5);
+    EXPECT_NO_THROW(Probe::Aim(Probe::Require("FreeBubble")));
+    const Rect gun = rectOf(Probe::Require("Gun/m_collider"));
+    for (int step = 0; step < 24; ++step) {
+        Wait(0.25);
+        const Rect bubble = rectOf(Probe::Require("FreeBubble"));
+        EXPECT_TRUE(bubble.Intersection(gun).IsEmpty()) << step;
+        for (const Node* dot : Probe::FindAll("Dot")) EXPECT_TRUE(bubble.Intersection(rectOf(*dot)).IsEmpty()) << step;
+    }
 }
 
 TEST_F(RewardJourney, NoFreeBubbleComesAboveTheCashCeilingInTheServersUnits) {

@@ -27,8 +27,8 @@ protected:
 
     /// Towards the higher levels, and without a fling.
     void ClimbTheList() {
-        Press({150, 200});
-        for (const float y : {300.f, 1200.f, 1200.f, 1200.f}) Move({150, y});
+        Press({150, 260});
+        for (const float y : {360.f, 1200.f, 1200.f, 1200.f}) Move({150, y});
         Wait(0.2);
         Release();
     }

@@ -121,6 +121,24 @@ TEST_F(WheelJourney, ConvertsItsCashPrizesOnceAndNeverItsCoins) {
     EXPECT_EQ(Segment(1).GetBelow<Text>()->GetText(), "5K");
 }
 
+TEST_F(WheelJourney, TheWonAmountRisesClearOfTheWheelsTexts) {
+    for (const std::string language : {"en", "id"}) {
+        GetEnvironment().language = language;
+        LaunchToBoard();
+        OpenGame("Turntable");
+        for (const auto& [type, currency] : {std::pair{0, "GOLD"}, std::pair{8, "USD"}}) {
+            const std::string id = Segment(0).Get<GameWheelItem>()->Data().id;
+            NextRewards(Json::Array(
+                {Json::Object({{"id", id}, {"zichanleixing", type}, {"currency", currency}, {"total", "5"}})}));
+            SpinToResult();
+            WaitUntil([] { return IsShown("btn_claim") || IsShown("btn_close2"); });
+            TapWhenReady(IsShown("btn_claim") ? "btn_claim" : "btn_close2");
+            EXPECT_THAT(WatchAmountRise(), testing::StartsWith("+")) << language << currency;
+            WaitOutResult();
+        }
+    }
+}
+
 TEST_F(WheelJourney, DoesNotOpenWithoutPlaysLeft) {
     LaunchToBoard();
     Network().Next(kBegin, sandbox::Script::Set({{"data.adv.level", 50}}).ForGame("roulette"));
@@ -128,6 +146,25 @@ TEST_F(WheelJourney, DoesNotOpenWithoutPlaysLeft) {
     Wait(0.5);
     EXPECT_THAT(Heard(), ElementsAre("OnFailed MaxLimit"));
     EXPECT_FALSE(IsShown("GameWheelView"));
+}
+
+TEST_F(WheelJourney, ALongWheelShowsWhatItCanAndStillPlays) {
+    LaunchToBoard();
+    Json rewards = Json::Array();
+    for (int i = 0; i < 10'000; ++i) {
+        rewards.Push(Json::Object(
+            {{"id", std::to_string(1000 + i)}, {"zichanleixing", 0}, {"currency", "GOLD"}, {"total", "5"}}));
+    }
+    Network().Next(kBegin, sandbox::Script::Set({{"data.adv.extensions.roulette.rewards", rewards}}));
+    OpenGame("Turntable");
+    ASSERT_EQ(Wheel().ChildCount(), 12);
+    EXPECT_TRUE(log.Contains("cut to its first 1000"));
+    EXPECT_TRUE(log.Contains("The wheel shows 12 of its 1000 prizes"));
+
+    NextWin("1011");
+    SpinToResult();
+    EXPECT_EQ(UnderThePointer(), 11);
+    Claim();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cashout/withdraw/TvWithdrawController.h"
 #include "core/facade/TvSDK.h"
 #include "core/login/LoginUserInfo.h"
+#include "platform/graphics/Image.h"
 #include "platform/input/Probe.h"
 #include "sandbox/server/games/ChestGames.h"
 #include "sandbox/server/routes/WalletRoutes.h"
@@ -366,6 +367,25 @@ TEST_F(WithdrawJourney, OddTiersSendNothing) {
     TypeAccount(kAccount);
     Tap("withdrawBtn");
     EXPECT_EQ(Toast(), "No payment method is available");
+    EXPECT_THAT(Network().Sent(kApply), IsEmpty());
+}
+
+TEST_F(WithdrawJourney, ATierBelowNothingReadsAsNoneAndSendsNothing) {
+    StartWith(0, 100);
+    Network().Next(kTiers, Data(R"({"CASH": [{"zhifufangshi": "Paypal", "total": -1000000003}], "COIN": [
+        {"zhifufangshi": "Paypal", "total": -2, "cost": -5}]})"));
+    OpenFor(0);
+    EXPECT_THAT(TextsOf("oriMoneyItem/amountText"), ElementsAre("$0", "$0"));
+    for (const platform::Node* redeem : platform::Probe::FindAll("oriMoneyItem/redeem")) {
+        EXPECT_EQ(redeem->Get<platform::Image>()->GetSprite()->Name(), "Kit/ButtonGrey");
+    }
+    TapCard("oriMoneyItem");
+    EXPECT_EQ(Toast(), "This amount is not available");
+    Tap("coinBtn");
+    Step();
+    EXPECT_THAT(TextsOf("oriCoinItem/tipsText"), Not(Contains(HasSubstr("-"))));
+    TapCard("oriCoinItem");
+    EXPECT_FALSE(IsShown(kAccountWindow));
     EXPECT_THAT(Network().Sent(kApply), IsEmpty());
 }
 

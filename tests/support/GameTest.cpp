@@ -3,6 +3,9 @@
 #include "game/board/Board.h"
 #include "game/board/GameMgr.h"
 #include "game/save/GameArchive.h"
+#include "platform/input/Probe.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Stage.h"
 
 using namespace Lumo;
 using platform::Json;
@@ -70,4 +73,26 @@ GameTest::Powers GameTest::BoardPowers() {
 testing::AssertionResult GameTest::BoardIsWhole() {
     const std::string flaw = app::Bot::BoardFlaw();
     return flaw.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << flaw;
+}
+
+std::string GameTest::WatchAmountRise() {
+    using namespace platform;
+    WaitFor("m_amountObj/label/m_amountText");
+    const std::string text = TextOf("m_amountObj/label/m_amountText");
+    int frames = 0;
+    for (Node* amount = Probe::Find("m_amountObj"); amount; amount = Probe::Find("m_amountObj"), ++frames) {
+        const Rect plate = Stage::ScreenRect(*amount->Find("label/plate"));
+        // A paused game is behind another app's screen.
+        if (amount->Alpha() > 0.1f && !Runtime::Current().IsPaused()) {
+            for (const Rect& readable : Probe::Readable(amount)) {
+                EXPECT_TRUE(plate.Intersection(readable).IsEmpty())
+                    << text << " at " << plate.min.x << "," << plate.min.y << " covers what reads from "
+                    << readable.min.x << "," << readable.min.y << " to " << readable.max.x << "," << readable.max.y
+                    << " after " << frames << " frames";
+            }
+        }
+        Step();
+    }
+    EXPECT_GT(frames, 30) << text << " was hardly shown";
+    return text;
 }

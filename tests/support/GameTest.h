@@ -28,6 +28,10 @@ protected:
     void Link(const app::Bot::Path& cells) { bot.Link(cells); }
     static testing::AssertionResult BoardIsWhole();
 
+    /// Watches the next "+N" that a reward shows where it lands, frame by frame until it has faded: it must cover no
+    /// text that reads on the screen, nor any button. Returns its text.
+    std::string WatchAmountRise();
+
     /// How often an event has reached the attribution service.
     int Tracked(std::string_view event) { return static_cast<int>(GetDevice().EventsNamed(event).size()); }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/drive/Driver.h"
+#include "platform/draw/TextLayout.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/input/Probe.h"
@@ -63,7 +64,11 @@ Json Describe(const Stage::Entry& entry) {
         {"path", entry.node->Path()},
         {"rect", Json::Array({tenths(rect.min.x), tenths(rect.min.y), tenths(rect.Size().x), tenths(rect.Size().y)})},
     });
-    if (const Text* text = entry.node->Get<Text>()) node.Set("text", text->GetText());
+    if (Text* text = entry.node->Get<Text>()) {
+        node.Set("text", text->GetText());
+        const Vec2 up = entry.placement.toScreen.yAxis;
+        node.Set("fontSize", tenths(text->FontSize() * text->Layout().scale * std::hypot(up.x, up.y)));
+    }
     if (const Image* image = entry.node->Get<Image>(); image && image->GetSprite()) {
         node.Set("sprite", image->GetSprite()->Name());
     }

@@ -74,6 +74,7 @@ double Driver::StepOnce() {
     m_clock->Advance(seconds);
     m_app.value().Step(seconds);
     if (m_window) m_window->Show();
+    if (m_afterFrame) m_afterFrame();
     return seconds;
 }
 

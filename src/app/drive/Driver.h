@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ public:
 
     void Step(int frames = 1);
     void Wait(double seconds);
+    /// Runs after each frame, as the window's painting does.
+    void AfterEachFrame(std::function<void()> watch) { m_afterFrame = std::move(watch); }
     /// As on a slower device, from the next frame on.
     void SetFrameSeconds(double seconds) { m_frameSeconds = seconds; }
     double SecondsStepped() const { return m_secondsStepped; }
@@ -80,6 +83,7 @@ private:
     std::shared_ptr<sandbox::DirectWebClient> m_network;
     std::shared_ptr<sandbox::LatentWebClient> m_web;
     std::unique_ptr<platform::Window> m_window;
+    std::function<void()> m_afterFrame;
     std::shared_ptr<std::vector<std::string>> m_heard = std::make_shared<std::vector<std::string>>();
     std::optional<App> m_app;
     double m_frameSeconds = kFrame;

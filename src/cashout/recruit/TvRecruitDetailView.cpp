@@ -5,11 +5,10 @@
 #include "core/tracking/AppsFlyerEventTracker.h"
 #include "frame/log/NXDebug.h"
 #include "frame/popups/GameLoadingController.h"
+#include "frame/popups/GameToastController.h"
 #include "frame/view/Global.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
-#include "platform/services/AddressOpener.h"
-#include "platform/services/Services.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 
@@ -40,7 +39,7 @@ struct Join {
             Track("Recruitid_{0}_pageshow_click_fail", game);
             PhoneInfoWrapper::ShowCenterToast("Net error", kToastSeconds);
         } else if (hasMessagingApp) {
-            TheAddressOpener().Open(link);
+            OpenAddressOrSay(link);
             Track("Recruitid_{0}_pageshow_click_success", game);
         } else {
             Track("Recruitid_{0}_pageshow_click_no_success", game);

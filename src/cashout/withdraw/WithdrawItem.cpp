@@ -1,5 +1,6 @@
 #include "cashout/withdraw/WithdrawItem.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "cashout/withdraw/ConditionPanel.h"
@@ -47,10 +48,13 @@ void WithdrawItem::FindParts() {
 void WithdrawItem::SetData(const WithdrawLimitInfo& tier) {
     if (!amountText) FindParts();
     data = tier;
-    const double total = Finite(data.total);
+    // An amount below nothing reads as none, like the tier of 0 that it stands for: unavailable, and sending nothing.
+    const double total = std::max(0.0, Finite(data.total));
     amountText->SetText(LocalSymbol() + NumberText(IsCoinTier() ? GameUtils::Decimal2(total) : total));
-    if (IsCoinTier())
-        tipsText->SetText(Format("{0} {1} for charge", data.cost, TvCurrencyConfig::Required().coin.name));
+    if (IsCoinTier()) {
+        const std::int64_t cost = std::max<std::int64_t>(0, data.cost);
+        tipsText->SetText(Format("{0} {1} for charge", cost, TvCurrencyConfig::Required().coin.name));
+    }
     m_redeem->SetSprite(TheResources().LoadSprite(Judge() == Verdict::Allowed ? "Kit/ButtonGreen" : "Kit/ButtonGrey"));
 
     ShowMethod(m_plainMethod, m_plainPicture);

@@ -15,4 +15,7 @@ public:
     void ShowMidDownTip(const std::string& content, float duration);
 };
 
+/// Opens a web address with the system's opener; when it cannot, a tip says so and shows the address.
+void OpenAddressOrSay(const std::string& address);
+
 }  // namespace Torvane::SDK

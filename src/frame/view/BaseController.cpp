@@ -3,6 +3,7 @@
 #include "frame/log/NXDebug.h"
 #include "frame/settings/TvTemplateConfig.h"
 #include "frame/view/Global.h"
+#include "platform/resources/Templates.h"
 #include "platform/runtime/Guard.h"
 #include "platform/scene/Canvas.h"
 
@@ -46,6 +47,7 @@ BaseView* BaseController::Build(const std::string& viewType, Dresser dress) cons
     Node* node = nullptr;
     BaseView* view = nullptr;
     Guard([&] {
+        TheTemplates().PreparePicturesOf(viewPath);
         const TvTemplateConfig* replacements = viewType.empty() ? nullptr : TvTemplateConfig::Instance();
         if (replacements) node = replacements->FindView(viewType, Global::UIRoot());
         if (!node) node = Assets::LoadTemplate(viewPath, Global::UIRoot());

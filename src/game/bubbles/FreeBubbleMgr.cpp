@@ -5,7 +5,6 @@
 #include "game/adapter/SDKAdapter.h"
 #include "game/bubbles/FreeBubbleCtrl.h"
 #include "game/config/SDKMgr.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 
@@ -32,11 +31,6 @@ bool MayOffer() {
     const auto& config = SDKMgr::rewardConfig();
     return config && config->showFreeBubble &&
            Exchange::ToAccount(SDKAdapter::GetCash(), AssetType::kCash) <= kCashCeiling;
-}
-
-bool IsPointerDown() {
-    return std::ranges::any_of(TheInput().Pointers(),
-                               [](const Pointer& pointer) { return pointer.phase != Pointer::Phase::Ended; });
 }
 
 }  // namespace
@@ -72,13 +66,12 @@ FreeBubbleCtrl* FreeBubbleMgr::Launch(float x, float y) {
     node->SetWorldPosition({x, y});
     node->SetAngle(float(TheRandom().Below(-kMostTilt, kMostTilt)));
 
-    // On its way down it crosses the dots, and must not come between them and a finger that is linking.
-    MoveTo(node, Vec2(x, 0) * kPixelsPerUnit, 1)
-        .OnUpdate(node, [node] { node->SetIntangible(IsPointerDown()); })
-        .OnComplete(node, [node] {
-            node->SetIntangible(false);
-            MoveYTo(node, TheRandom().Between(-kMostBob, kMostBob) * kPixelsPerUnit, 3).Looped(kEndless, Loop::Yoyo);
-        });
+    // On its way it crosses the dots: a press there is meant for a dot, so the bubble takes none until it rests.
+    node->SetIntangible(true);
+    MoveTo(node, Vec2(x, 0) * kPixelsPerUnit, 1).OnComplete(node, [node] {
+        node->SetIntangible(false);
+        MoveYTo(node, TheRandom().Between(-kMostBob, kMostBob) * kPixelsPerUnit, 3).Looped(kEndless, Loop::Yoyo);
+    });
     return node->Get<FreeBubbleCtrl>();
 }
 

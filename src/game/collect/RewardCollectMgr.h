@@ -37,8 +37,19 @@ private:
     void FindTargets();
     void OnLanded(RewardConllectItem* item);
     void ShowAmount(platform::Vec2 at);
+    /// In world units.
+    struct Flight {
+        platform::Vec2 from;
+        platform::Vec2 to;
+    };
+    /// Where the amount rises, given where it would hang from the point of landing; none when no place near enough
+    /// leaves every text readable.
+    std::optional<Flight> ClearFlight(platform::Vec2 at);
+    /// Of the label, in design pixels, at full size.
+    platform::Rect AmountOnScreen(platform::Vec2 at);
 
     platform::Node* m_amountObj = nullptr;
+    platform::Node* m_amountLabel = nullptr;
     platform::Text* m_amountText = nullptr;
     std::optional<CycleMgr> m_items;
     std::optional<CycleMgr> m_dotCycleMgr;

@@ -9,8 +9,10 @@ namespace Lumo {
 
 using namespace platform;
 
+// A degree a frame at the full rate, however often the frames come.
 void RotateTools::Update() {
-    GetNode()->SetAngle(std::fmod(GetNode()->Angle() + 1, 360.f));
+    constexpr float kDegreesPerSecond = 60;
+    GetNode()->SetAngle(std::fmod(GetNode()->Angle() + kDegreesPerSecond * TheClock().DeltaTime(), 360.f));
 }
 
 void FloatTransition::Start() {

@@ -2,6 +2,7 @@
 
 #include "core/facade/TvSDK.h"
 #include "frame/interaction/ButtonClickHelper.h"
+#include "frame/popups/GameToastController.h"
 #include "game/adapter/SDKAdapter.h"
 #include "game/common/Const.h"
 #include "game/gun/GunMgr.h"
@@ -10,8 +11,6 @@
 #include "game/screens/ToggleButton.h"
 #include "game/sound/SoundManager.h"
 #include "game/viewkit/RewardCanvas.h"
-#include "platform/services/AddressOpener.h"
-#include "platform/services/Services.h"
 
 namespace Lumo {
 
@@ -50,8 +49,8 @@ void SettingView::Awake() {
     vibration->SetOn(!GameArchive::VibrateMute());
     vibration->onValueChange.Add(&SwitchVibration);
 
-    AddClickEvent(Find("Root/privateBtn"), [] { TheAddressOpener().Open(Const::privacyPolicyURL); });
-    AddClickEvent(Find("Root/userBtn"), [] { TheAddressOpener().Open(Const::userURL); });
+    AddClickEvent(Find("Root/privateBtn"), [] { Torvane::SDK::OpenAddressOrSay(Const::privacyPolicyURL); });
+    AddClickEvent(Find("Root/userBtn"), [] { Torvane::SDK::OpenAddressOrSay(Const::userURL); });
     AddClickEvent(Find("Root/m_homeBtn"), {this, &SettingView::GoHome});
     AddClickEvent(Find("Root/closeBtn"), {this, &SettingView::Close});
 }

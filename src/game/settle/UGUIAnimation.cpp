@@ -3,6 +3,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/resources/Attributes.h"
 #include "platform/resources/Resources.h"
+#include "platform/runtime/Motion.h"
 #include "platform/runtime/Runtime.h"
 
 namespace SDKWrapper {
@@ -27,6 +28,7 @@ void UGUIAnimation::Awake() {
 
 void UGUIAnimation::Update() {
     if (!IsPlaying || SpriteFrames.empty()) return;
+    if (!Loop) Slot<Motion>().NoteOneShot();
     m_delta += TheClock().DeltaTime();
     if (m_delta * FPS <= 1) return;
     m_delta = 0;

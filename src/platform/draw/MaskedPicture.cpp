@@ -2,17 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/draw/Filtering.h"
 
 namespace platform {
 namespace {
 
+/// A cover's pixels at the size it is shown, made once for each picture and size: a card is opened again and again.
+const Bitmap& ReducedCover(const SpritePtr& cover, float shownWidth) {
+    struct Made {
+        std::weak_ptr<const Sprite> cover;
+        int pixelWidth = 0;
+        std::map<int, Bitmap> byHalvings;
+    };
+    static std::map<const Sprite*, Made> made;
+    Made& entry = made[cover.get()];
+    if (entry.cover.lock() != cover) entry = {cover};
+    if (entry.byHalvings.empty()) {
+        Bitmap pixels = PixelsToSample(*cover, false);
+        entry.pixelWidth = pixels.Width();
+        entry.byHalvings.emplace(0, std::move(pixels));
+    }
+    const int halvings = HalvingsFor(entry.pixelWidth, shownWidth);
+    if (const auto found = entry.byHalvings.find(halvings); found != entry.byHalvings.end()) return found->second;
+    Bitmap pixels = entry.byHalvings.at(0);
+    for (int left = halvings; left > 0; --left) pixels = Halved(pixels);
+    return entry.byHalvings.emplace(halvings, std::move(pixels)).first->second;
+}
+
 Bitmap CoverPixels(const SpritePtr& cover, const Bitmap& mask, float shownWidth) {
     if (!cover) return Bitmap(mask.Width(), mask.Height(), Rgba::From(kWhite));
-    Bitmap pixels = PixelsToSample(*cover, false);
-    for (int left = HalvingsFor(pixels.Width(), shownWidth); left > 0; --left) pixels = Halved(pixels);
-    return pixels;
+    return ReducedCover(cover, shownWidth);
+}
+
+bool IsClear(const Bitmap& mask) {
+    return std::ranges::all_of(mask.Pixels(), [](Rgba pixel) { return pixel.a == 0; });
 }
 
 /// The two pixels of the mask that a pixel of the cover lies between, along one axis.
@@ -39,7 +64,8 @@ MaskedPicture::MaskedPicture(const SpritePtr& cover, std::shared_ptr<const Bitma
       m_cover(CoverPixels(cover, *m_mask, shownWidth)),
       m_combined(std::make_shared<Bitmap>(m_cover)),
       m_sprite(Sprite::FromLiveBitmap("masked", m_combined)) {
-    Combine(m_cover.Bounds());
+    // A clear mask leaves the cover as it is.
+    if (!IsClear(*m_mask)) Combine(m_cover.Bounds());
 }
 
 const SpritePtr& MaskedPicture::Current() {

@@ -3,11 +3,16 @@
 #include <SDL_render.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "platform/draw/Filtering.h"
+#include "platform/draw/Repaint.h"
 #include "platform/draw/Sprite.h"
 
 namespace platform {
 namespace {
+
+constexpr PixelRect kEverywhere{-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
 
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
@@ -28,7 +33,18 @@ void GiveBackFreedMemory() {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : m_renderer(renderer) {}
+Painter::Painter(SDL_Renderer* renderer, int preparingThreads)
+    : m_renderer(renderer),
+      m_preparer(preparingThreads > 0 ? std::make_unique<PicturePreparer>(preparingThreads) : nullptr) {}
+
+Painter::~Painter() = default;
+
+bool Painter::HasArrivals() const {
+    return m_preparer && std::ranges::any_of(m_awaited, [&](const auto& awaited) {
+               const SpritePtr sprite = awaited.first.lock();
+               return sprite && m_preparer->IsReady(*sprite, awaited.second);
+           });
+}
 
 Letterbox Painter::CurrentLetterbox() const {
     int width = 0;
@@ -40,13 +56,47 @@ Letterbox Painter::CurrentLetterbox() const {
 void Painter::Paint(const DrawList& list) {
     ++m_paintCount;
     ForgetUnused();  // First, because a new sprite may have the address of one that is gone.
+    m_awaited.clear();
 
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, kBackgroundColor.r, kBackgroundColor.g, kBackgroundColor.b, kBackgroundColor.a);
     SDL_RenderClear(m_renderer);
 
     const Letterbox letterbox = CurrentLetterbox();
-    for (const Batch& batch : list.Batches()) PaintBatch(list, batch, letterbox);
+    for (const Batch& batch : list.Batches()) PaintBatch(list, batch, letterbox, kEverywhere);
+}
+
+void Painter::PaintChanges(const DrawList& shown, const DrawList& list) {
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(m_renderer, &size.x, &size.y);
+    const Letterbox letterbox = CurrentLetterbox();
+    const std::optional<std::vector<PixelRect>> region = ChangedRegion(shown, list, letterbox, size);
+    if (!region) return Paint(list);
+
+    ++m_paintCount;
+    ForgetUnused();
+    m_awaited.clear();
+    std::vector<PixelRect> bounds;
+    for (const Batch& batch : list.Batches()) bounds.push_back(PaintedBounds(list, batch, letterbox));
+    for (const Batch& batch : list.Batches()) Touch(batch);
+    for (const PixelRect& rect : *region) {
+        const SDL_Rect area = ToSdl(rect);
+        SDL_RenderSetClipRect(m_renderer, &area);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, kBackgroundColor.r, kBackgroundColor.g, kBackgroundColor.b,
+                               kBackgroundColor.a);
+        SDL_RenderFillRect(m_renderer, &area);
+        const std::span<const Batch> batches = list.Batches();
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            if (!bounds[i].Intersection(rect).IsEmpty()) PaintBatch(list, batches[i], letterbox, rect);
+        }
+    }
+}
+
+void Painter::Touch(const Batch& batch) {
+    if (!batch.sprite) return;
+    const auto upload = m_uploads.find({batch.sprite.get(), batch.brush.grey});
+    if (upload != m_uploads.end()) upload->second.lastPaint = m_paintCount;
 }
 
 void Painter::ForgetUnused() {
@@ -54,10 +104,12 @@ void Painter::ForgetUnused() {
         return entry.second.sprite.expired() || m_paintCount - entry.second.lastPaint > kForgetAfterPaints;
     });
     if (erased > 0) GiveBackFreedMemory();
+    if (m_preparer && m_paintCount % kForgetAfterPaints == 0) m_preparer->ForgetUntaken();
 }
 
-void Painter::PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox) {
-    const SDL_Rect clip = ToSdl(letterbox.ToPixels(batch.clip));
+void Painter::PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox,
+                         const PixelRect& within) {
+    const SDL_Rect clip = ToSdl(letterbox.ToPixels(batch.clip).Intersection(within));
     if (SDL_RectEmpty(&clip)) return;
     SDL_RenderSetClipRect(m_renderer, &clip);
 
@@ -89,20 +141,36 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
     upload.lastPaint = m_paintCount;
     if (sprite.LiveBitmap()) return LiveTextureFor(upload, batch);
 
-    if (upload.finest > kMaxHalvings) {
-        Bitmap pixels = PixelsToSample(sprite, grey);
-        upload.sprite = batch.sprite;
-        upload.pixelWidth = pixels.Width();
-        const int wanted = HalvingsFor(batch, upload.pixelWidth, outputScale);
+    // Only a picture drawn larger than it rests at needs more than its first pixels, and only once for each size.
+    const bool isMade = upload.finest <= kMaxHalvings;
+    const int wanted = isMade ? HalvingsFor(batch, upload.pixelWidth, outputScale) : 0;
+    if (isMade && wanted >= upload.finest) return upload.levels[wanted].get();
+
+    const std::optional<Levels> levels = LevelsFor(batch);
+    if (!levels) {
+        m_awaited.emplace_back(batch.sprite, grey);
+        return isMade ? upload.levels[upload.finest].get() : nullptr;
+    }
+    upload.sprite = batch.sprite;
+    upload.pixelWidth = levels->front().Width();
+    const int shown = HalvingsFor(batch, upload.pixelWidth, outputScale);
+    if (isMade) {
+        MakeLevels(upload, *levels, shown, upload.finest - 1);
+    } else {
         // A window that pops up wants every level down to the one it rests at, so those come from one decoding.
         const int atRest = HalvingsFor(upload.pixelWidth, sprite.Size().x * outputScale);
-        MakeLevels(upload, std::move(pixels), std::min(wanted, atRest), kMaxHalvings);
-        return upload.levels[wanted].get();
+        MakeLevels(upload, *levels, std::min(shown, atRest), kMaxHalvings);
     }
-    // Only a picture drawn larger than it rests at comes here, and only once for each size.
-    const int wanted = HalvingsFor(batch, upload.pixelWidth, outputScale);
-    if (wanted < upload.finest) MakeLevels(upload, PixelsToSample(sprite, grey), wanted, upload.finest - 1);
-    return upload.levels[wanted].get();
+    return upload.levels[shown].get();
+}
+
+std::optional<Levels> Painter::LevelsFor(const Batch& batch) {
+    const Sprite& sprite = *batch.sprite;
+    const bool grey = batch.brush.grey;
+    if (!m_preparer || sprite.IsInMemory()) return PrepareLevels(sprite, grey);
+    std::optional<Levels> levels = m_preparer->Take(sprite, grey);
+    if (!levels) m_preparer->Ask(batch.sprite, grey, true);
+    return levels;
 }
 
 SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
@@ -110,7 +178,7 @@ SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
     if (upload.finest > 0) {
         upload.sprite = batch.sprite;
         upload.version = live.Version();
-        MakeLevels(upload, PixelsToSample(*batch.sprite, batch.brush.grey), 0, 0);
+        MakeLevels(upload, {PixelsToSample(*batch.sprite, batch.brush.grey)}, 0, 0);
     }
     CopyChanges(live, live.ChangedSince(upload.version), batch.brush.grey, upload.levels[0].get());
     upload.version = live.Version();
@@ -118,11 +186,8 @@ SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
 }
 
 // The pixels are let go once the textures are made, so that only the levels that are drawn take memory.
-void Painter::MakeLevels(Upload& upload, Bitmap pixels, int finest, int coarsest) const {
-    for (int level = 0; level <= coarsest; ++level) {
-        if (level >= finest) upload.levels[level] = MakeTexture(pixels);
-        if (level < coarsest) pixels = Halved(pixels);
-    }
+void Painter::MakeLevels(Upload& upload, const Levels& levels, int finest, int coarsest) const {
+    for (int level = finest; level <= coarsest; ++level) upload.levels[level] = MakeTexture(levels[level]);
     upload.finest = finest;
 }
 

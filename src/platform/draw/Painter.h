@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Filtering.h"
+#include "platform/draw/Preparing.h"
 #include "platform/draw/SdlHandles.h"
 
 struct SDL_Renderer;
@@ -21,17 +23,23 @@ public:
     /// About ten seconds of a moving scene: long enough for a screen that is opened again soon to find its pictures.
     static constexpr std::uint64_t kForgetAfterPaints = 600;
 
-    explicit Painter(SDL_Renderer* renderer);
+    /// With threads to prepare on, a baked picture is decoded off the frame and shown once it is ready.
+    explicit Painter(SDL_Renderer* renderer, int preparingThreads = 0);
+    ~Painter();
 
     /// In the renderer's real pixels. Its scale is what the list should be cleared with.
     Letterbox CurrentLetterbox() const;
 
     /// Covers the whole output. Presenting is left to the caller.
     void Paint(const DrawList& list);
+    /// Paints only where `list` differs from `shown`, which the output must show, or all of it when most does.
+    void PaintChanges(const DrawList& shown, const DrawList& list);
 
     /// For when the renderer reports that it has lost its textures.
     void ForgetTextures() { m_uploads.clear(); }
     std::size_t UploadedPictureCount() const { return m_uploads.size(); }
+    /// A picture that the last paint had to leave out is now ready to be shown.
+    bool HasArrivals() const;
 
 private:
     struct Upload {
@@ -45,16 +53,23 @@ private:
     };
 
     void ForgetUnused();
-    void PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox);
+    /// Keeps the textures of a batch that stays on show without being painted again.
+    void Touch(const Batch& batch);
+    void PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox, const PixelRect& within);
     SDL_Texture* TextureFor(const Batch& batch, float outputScale);
     SDL_Texture* LiveTextureFor(Upload& upload, const Batch& batch) const;
-    void MakeLevels(Upload& upload, Bitmap pixels, int finest, int coarsest) const;
+    /// Null while the picture is being prepared.
+    std::optional<Levels> LevelsFor(const Batch& batch);
+    void MakeLevels(Upload& upload, const Levels& levels, int finest, int coarsest) const;
     TexturePtr MakeTexture(const Bitmap& pixels) const;
 
     SDL_Renderer* m_renderer;
     /// By sprite and greyness.
     std::map<std::pair<const Sprite*, bool>, Upload> m_uploads;
     std::vector<Vec2> m_outputPositions;
+    std::unique_ptr<PicturePreparer> m_preparer;
+    /// What the last paint left out, or drew coarser than it should, by sprite and greyness.
+    std::vector<std::pair<std::weak_ptr<const Sprite>, bool>> m_awaited;
     std::uint64_t m_paintCount = 0;
 };
 

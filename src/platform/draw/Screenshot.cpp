@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/draw/Filtering.h"
+#include "platform/draw/Repaint.h"
 
 namespace platform {
 namespace {
@@ -158,14 +159,10 @@ private:
     std::map<std::pair<const Sprite*, bool>, std::vector<Bitmap>> m_levels;
 };
 
-}  // namespace
-
-Bitmap Screenshot(const DrawList& list, Vec2 outputSize) {
-    Bitmap shot(static_cast<int>(outputSize.x), static_cast<int>(outputSize.y), kBackgroundColor);
-    const Letterbox letterbox = Letterbox::Fit(outputSize);
-    Pictures pictures;
+void PaintWithin(Bitmap& shot, const DrawList& list, const PixelRect& within, Pictures& pictures) {
+    const Letterbox letterbox = Letterbox::Fit(Vec2(shot.Width(), shot.Height()));
     for (const Batch& batch : list.Batches()) {
-        const TriangleFiller filler{shot, letterbox.ToPixels(batch.clip).Intersection(shot.Bounds()),
+        const TriangleFiller filler{shot, letterbox.ToPixels(batch.clip).Intersection(within),
                                     pictures.For(batch, letterbox.scale), batch.brush.blend};
         if (filler.clip.IsEmpty()) continue;
         const auto corner = [&](std::uint32_t index) {
@@ -175,7 +172,50 @@ Bitmap Screenshot(const DrawList& list, Vec2 outputSize) {
         };
         for (std::uint32_t i = 0; i < batch.indexCount; i += 3) filler.Fill({corner(i), corner(i + 1), corner(i + 2)});
     }
+}
+
+}  // namespace
+
+Bitmap Screenshot(const DrawList& list, Vec2 outputSize) {
+    Bitmap shot(static_cast<int>(outputSize.x), static_cast<int>(outputSize.y), kBackgroundColor);
+    Pictures pictures;
+    PaintWithin(shot, list, shot.Bounds(), pictures);
     return shot;
+}
+
+struct Screenshots::Cache {
+    Pictures pictures;
+    /// So that no picture of theirs is taken for another's that comes at its address.
+    std::vector<SpritePtr> sprites;
+};
+
+Screenshots::Screenshots(glm::ivec2 size)
+    : m_cache(std::make_unique<Cache>()), m_kept(size.x, size.y, kBackgroundColor) {}
+
+Screenshots::~Screenshots() = default;
+
+const Bitmap& Screenshots::Whole(const DrawList& list) {
+    return Paint(list, std::nullopt);
+}
+
+const Bitmap& Screenshots::Changes(const DrawList& shown, const DrawList& list) {
+    const glm::ivec2 size{m_kept.Width(), m_kept.Height()};
+    return Paint(list, ChangedRegion(shown, list, Letterbox::Fit(size), size));
+}
+
+const Bitmap& Screenshots::Paint(const DrawList& list, const std::optional<std::vector<PixelRect>>& region) {
+    for (const Batch& batch : list.Batches()) {
+        if (batch.sprite) m_cache->sprites.push_back(batch.sprite);
+    }
+    const std::vector<PixelRect> whole{m_kept.Bounds()};
+    for (const PixelRect& rect : region ? *region : whole) {
+        const PixelRect within = rect.Intersection(m_kept.Bounds());
+        for (int y = within.top; y < within.bottom; ++y) {
+            for (int x = within.left; x < within.right; ++x) m_kept.At(x, y) = kBackgroundColor;
+        }
+        PaintWithin(m_kept, list, within, m_cache->pictures);
+    }
+    return m_kept;
 }
 
 }  // namespace platform

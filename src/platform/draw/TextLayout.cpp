@@ -162,6 +162,11 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextFormat& for
     return layout;
 }
 
+Rect LinesBox(const TextLayout& layout, const TextFormat& format, Vec2 box) {
+    const Vec2 min{Offset(format.horizontal, box.x - layout.size.x), Offset(format.vertical, box.y - layout.size.y)};
+    return {min, min + layout.size};
+}
+
 Vec2 MeasureText(Fonts& fonts, std::string_view text, const TextFormat& format, float maxWidth) {
     return BreakLines(Measure(fonts, text, format), format, maxWidth > 0 ? maxWidth : kUnbounded).size;
 }

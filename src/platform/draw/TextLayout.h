@@ -31,6 +31,9 @@ struct TextLayout {
 /// Characters that the typeface lacks are spelled with others ("THB" for the baht sign) or left out.
 TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextFormat& format, Vec2 box);
 
+/// Where the lines stand in a box of that size: layout coordinates, from the box's top left, y down.
+Rect LinesBox(const TextLayout& layout, const TextFormat& format, Vec2 box);
+
 /// The size that the text takes without shrinking, when wrapped at `maxWidth`.
 Vec2 MeasureText(Fonts& fonts, std::string_view text, const TextFormat& format, float maxWidth = kUnbounded);
 

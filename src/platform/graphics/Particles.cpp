@@ -7,6 +7,7 @@
 #include "platform/graphics/Disc.h"
 #include "platform/resources/Attributes.h"
 #include "platform/resources/Resources.h"
+#include "platform/runtime/Motion.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
@@ -85,6 +86,8 @@ void Particles::OnDisable() {
 
 void Particles::Update() {
     const float seconds = TheClock().DeltaTime();
+    // An effect that flows until it is stopped is an endless loop; one that runs out, or its last particles, is not.
+    if ((m_emitting && m_effect.duration > 0) || (!m_emitting && !m_particles.empty())) Slot<Motion>().NoteOneShot();
     if (!m_particles.empty()) Move(seconds);
     if (m_emitting) Emit(seconds);
 }

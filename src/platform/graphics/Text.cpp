@@ -152,6 +152,13 @@ const TextLayout& Text::LayoutIn(Vec2 box) {
     return m_cache->layout;
 }
 
+Rect Text::InkRect() {
+    const Rect rect = GetNode()->LocalRect();
+    const Rect lines = LinesBox(Layout(), m_format, rect.Size());
+    const Affine toNode = LayoutToNode(rect);
+    return {toNode * Vec2(lines.min.x, lines.max.y), toNode * Vec2(lines.max.x, lines.min.y)};
+}
+
 void Text::Draw(DrawList& list, const Placement& placement) {
     const TextLayout& layout = LayoutIn(placement.rect.Size());
     // Generous, since a text that cannot shrink enough sticks out of its box on any side.

@@ -43,6 +43,8 @@ public:
     float PreferredWidth();
     /// As it is drawn in the node's present rectangle.
     const TextLayout& Layout();
+    /// What its lines take of the node's rectangle, in the node's coordinates: a box may be much wider than its words.
+    Rect InkRect();
     /// How often it has been laid out.
     int LayoutCount() const { return m_layoutCount; }
 

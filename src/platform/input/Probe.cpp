@@ -4,10 +4,14 @@
 
 #include <stdexcept>
 
+#include "platform/draw/DrawList.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/Text.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/Button.h"
 
 namespace platform {
 namespace {
@@ -24,7 +28,50 @@ bool ExistsBelow(const Node& node, std::string_view path) {
            std::ranges::any_of(node.Children(), [&](const Node* child) { return ExistsBelow(*child, path); });
 }
 
+/// A text fainter than this does not read.
+constexpr float kLegibleAlpha = 0.1f;
+/// A sheet over the whole screen that lets less than this through hides what lies under it.
+constexpr float kHidingAlpha = 0.85f;
+/// A button larger than this share of the screen is a backdrop that closes its window, and says nothing.
+constexpr float kLargestButtonShare = 0.25f;
+
+float Area(Vec2 size) {
+    return size.x * size.y;
+}
+
+std::optional<Rect> ReadableRect(const Stage::Entry& entry) {
+    if (entry.placement.alpha < kLegibleAlpha) return std::nullopt;
+    const auto onScreen = [&](const Rect& local) {
+        return entry.placement.toScreen.Bounds(local).Intersection(entry.placement.clip);
+    };
+    if (Text* text = entry.node->Get<Text>()) {
+        if (text->GetText().empty() || text->GetColor().a < kLegibleAlpha) return std::nullopt;
+        const Rect ink = onScreen(text->InkRect());
+        return ink.IsEmpty() ? std::nullopt : std::optional(ink);
+    }
+    if (!entry.node->Get<Button>() || !entry.tangible) return std::nullopt;
+    const Rect button = onScreen(entry.node->LocalRect());
+    if (button.IsEmpty() || Area(button.Size()) > kLargestButtonShare * Area(kDesignSize)) return std::nullopt;
+    return button;
+}
+
+bool HidesTheScreen(const Stage::Entry& entry) {
+    const Image* sheet = entry.node->Get<Image>();
+    if (!sheet || entry.placement.alpha * sheet->GetColor().a < kHidingAlpha) return false;
+    return entry.placement.toScreen.Bounds(entry.placement.rect).Intersection(entry.placement.clip) == kDesignScreen;
+}
+
 }  // namespace
+
+std::vector<Rect> Probe::Readable(const Node* except) {
+    std::vector<Rect> readable;
+    for (const Stage::Entry& entry : TheStage().Survey()) {
+        if (except && entry.node->IsAtOrUnder(except)) continue;
+        if (HidesTheScreen(entry)) readable.clear();
+        if (const auto rect = ReadableRect(entry)) readable.push_back(*rect);
+    }
+    return readable;
+}
 
 std::vector<Node*> Probe::FindAll(std::string_view path) {
     std::vector<Node*> found;

@@ -20,6 +20,10 @@ public:
 
     /// In design pixels from the top left.
     static Vec2 Centre(const Node& node);
+    /// What a player can read on the screen, in design pixels: the lines of each text and each button, whose icon may
+    /// be all it says, leaving out what a backdrop hides and what lies at or under `except`.
+    static std::vector<Rect> Readable(const Node* except = nullptr);
+
     /// The node's centre. Throws, naming what is in the way, when a press there would not be the node's.
     static Vec2 Aim(const Node& node);
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/log/Log.h"
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
 
@@ -100,6 +101,13 @@ void ThrowMismatch(std::string_view expected, const Json& found) {
 const std::vector<Json>& ItemsOf(const Json& json) {
     if (!json.IsArray()) ThrowMismatch("an array", json);
     return json.Items();
+}
+
+std::span<const Json> KeptItems(const Json& json, std::size_t most) {
+    const std::vector<Json>& items = ItemsOf(json);
+    if (items.size() <= most) return items;
+    Log::Warning(fmt::format("A list of {} items is cut to its first {}", items.size(), most));
+    return std::span(items).first(most);
 }
 
 const std::vector<Json::Member>& MembersOf(const Json& json) {

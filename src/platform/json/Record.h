@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -220,6 +221,15 @@ struct JsonCodec<std::shared_ptr<T>> : detail::NullableCodec<std::shared_ptr<T>>
     }
 };
 
+/// The longest list that a record takes in; what a document holds past it is dropped, and the drop logged. No list
+/// that the game reads or keeps comes near it, while a peer's list of millions would cost every screen dearly.
+inline constexpr std::size_t kMostListItems = 1000;
+
+namespace detail {
+/// The items that a list takes in, at most `most`; logs what it leaves out.
+std::span<const Json> KeptItems(const Json& json, std::size_t most = kMostListItems);
+}  // namespace detail
+
 template <class T>
 struct JsonCodec<std::vector<T>> {
     static Json Write(const std::vector<T>& items) {
@@ -229,7 +239,7 @@ struct JsonCodec<std::vector<T>> {
     }
     static void Read(const Json& json, std::vector<T>& items) {
         items.clear();
-        for (const Json& entry : detail::ItemsOf(json)) {
+        for (const Json& entry : detail::KeptItems(json)) {
             T item{};
             ReadJson(entry, item);
             items.push_back(std::move(item));

@@ -55,7 +55,7 @@ void Log::Write(LogLevel level, std::string_view line) {
         try {
             output.listeners[i]->m_callback(level, line);
         } catch (const std::exception& error) {
-            output.console.error("A log listener failed: {}", error.what());
+            output.console.error("A log listener failed: {}", EscapeControls(error.what()));
         }
     }
     output.notifying = false;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/draw/Preparing.h"
 #include "platform/resources/Attributes.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TemplateReader.h"
@@ -31,6 +32,15 @@ void ReadTraits(Node& node, const Attributes& attributes) {
 std::string Capitalised(std::string tag) {
     tag.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(tag.front())));
     return tag;
+}
+
+/// Any value that could be a resource path is tried: the templates name pictures under many attributes.
+void GatherPictures(const Element& element, std::vector<SpritePtr>& pictures) {
+    for (const auto& [name, value] : element.attributes) {
+        if (value.empty() || value.find_first_of(" {}<>") != std::string::npos) continue;
+        if (SpritePtr sprite = TheResources().LoadSprite(value)) pictures.push_back(std::move(sprite));
+    }
+    for (const Element& child : element.children) GatherPictures(child, pictures);
 }
 
 }  // namespace
@@ -69,6 +79,15 @@ Node* Templates::Build(const Template& source, Node* parent) {
 Node* Templates::Instantiate(const std::string& path, Node* parent) {
     const Template* source = Load(path);
     return source ? Build(*source, parent) : nullptr;
+}
+
+void Templates::PreparePicturesOf(const std::string& path) {
+    if (!PicturePreparer::Current()) return;
+    const auto [entry, isNew] = m_pictures.try_emplace(path);
+    if (isNew) {
+        if (const Template* source = Load(path)) GatherPictures(*source, entry->second);
+    }
+    PrepareAhead(entry->second);
 }
 
 void Templates::Define(const std::string& path, std::string xml) {

@@ -3,11 +3,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/TypeName.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
+
+class Sprite;
 
 /// A template as it was read. It stays for the run.
 using Template = Element;
@@ -31,6 +34,9 @@ public:
     /// Load and Build; null when there is no such template.
     Node* Instantiate(const std::string& path, Node* parent = nullptr);
 
+    /// With a window, has the pictures that the template names decoded ahead of its first frame; else does nothing.
+    void PreparePicturesOf(const std::string& path);
+
     /// Makes `xml` the template at `path`, in place of the content's. It must not have been loaded yet.
     void Define(const std::string& path, std::string xml);
 
@@ -42,6 +48,7 @@ private:
     std::map<std::string, std::unique_ptr<Component> (*)()> m_makers;
     std::map<std::string, std::string> m_defined;
     std::map<std::string, std::unique_ptr<Element>> m_loaded;
+    std::map<std::string, std::vector<std::shared_ptr<const Sprite>>> m_pictures;
 };
 
 Templates& TheTemplates();

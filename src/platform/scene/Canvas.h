@@ -18,6 +18,9 @@ public:
 
 protected:
     void Configure(const Attributes& attributes) override;
+    /// A screen that opens or closes is no endless loop.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int m_order;

@@ -26,9 +26,11 @@ std::unique_ptr<OpenFile> Lock(const fs::path& folder) {
         return std::runtime_error(
             fmt::format("Cannot write to the data folder {}: {}", folder.string(), reason.message()));
     };
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw unwritable(error);
+    try {
+        MakePrivateFolder(folder);
+    } catch (const fs::filesystem_error& error) {
+        throw unwritable(error.code());
+    }
 
     auto lock = std::make_unique<OpenFile>(folder / ".lock", O_RDWR | O_CREAT);
     if (!*lock || access(folder.c_str(), W_OK) != 0) throw unwritable({errno, std::generic_category()});

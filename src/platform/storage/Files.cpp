@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -40,6 +41,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
         if (count > 0) content.append(chunk, count);
     }
     return content;
+}
+
+void MakePrivateFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+bool MakePrivateFile(const std::filesystem::path& path) {
+    const OpenFile file(path, O_RDONLY | O_CREAT | O_NOFOLLOW);
+    return file && fchmod(file.Descriptor(), kOwnerOnly) == 0;
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {

@@ -14,6 +14,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// old or all of its new content. Makes missing folders. Only the owner may read the file. Throws `std::system_error`.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+/// Makes the folder and any missing above it, and lets only the owner into it. Throws `std::filesystem_error`.
+void MakePrivateFolder(const std::filesystem::path& folder);
+
+/// Creates the file when it is missing, and lets only the owner read or write it. A link is left alone. False, with
+/// `errno` saying why, when that cannot be done.
+bool MakePrivateFile(const std::filesystem::path& path);
+
 /// Owns a file descriptor.
 class OpenFile {
 public:

@@ -1,5 +1,6 @@
 #include "platform/tween/Tweener.h"
 
+#include "platform/runtime/Motion.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Timeline.h"
 
@@ -15,14 +16,15 @@ void Tweener::KillOwnedBy(const Life& life) {
 
 void Tweener::Step() {
     const Clock& clock = TheClock();
+    Motion& motion = Slot<Motion>();
     for (std::size_t i = 0, count = m_entries.size(); i < count; ++i) {
         Timeline& timeline = *m_entries[i].timeline;
         if (timeline.IsPart()) continue;
-        if (timeline.base == TimeBase::Real) {
-            timeline.Seek(clock.RealTime() - m_entries[i].realStart);
-        } else {
-            timeline.Seek(clock.Time() - m_entries[i].scaledStart);
-        }
+        const double elapsed = timeline.base == TimeBase::Real ? clock.RealTime() - m_entries[i].realStart
+                                                               : clock.Time() - m_entries[i].scaledStart;
+        // One that waits out its delay shows nothing new yet.
+        if (timeline.passes != kEndless && !timeline.IsOver() && elapsed >= timeline.delay) motion.NoteOneShot();
+        timeline.Seek(elapsed);
     }
 
     // Released only once the list is whole again: what a callback captured may use tweens in its destructor.

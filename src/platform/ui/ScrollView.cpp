@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/resources/Attributes.h"
+#include "platform/runtime/Motion.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Stage.h"
 
@@ -109,6 +110,7 @@ void ScrollView::Update() {
         const Vec2 measured = (m_placedAt - m_lastPosition) / seconds;
         m_velocity = measured + (m_velocity - measured) * Remaining(kVelocityMemory, seconds);
     } else if (m_gliding) {
+        Slot<Motion>().NoteOneShot();
         Glide(seconds);
     }
 }

@@ -1,8 +1,10 @@
 #include "platform/web/CurlWebClient.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -10,6 +12,7 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr const char* kProtocols = "http,https";
+constexpr const char* kSecureProtocol = "https";
 
 /// Such a character would end its line, and let the rest pass for another header.
 bool BreaksLine(const std::string& text) {
@@ -117,7 +120,9 @@ private:
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        // A redirect never leaves https, where it would lose both the secrecy and the check of the host.
+        const bool secure = strncasecmp(m_request.url.c_str(), "https:", std::strlen("https:")) == 0;
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? kSecureProtocol : kProtocols);
         Set(CURLOPT_FOLLOWLOCATION, m_request.headers.empty() ? 1L : 0L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         if (!caFile.empty()) Set(CURLOPT_CAINFO, caFile.c_str());

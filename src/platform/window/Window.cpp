@@ -8,6 +8,7 @@
 
 #include "platform/draw/Painter.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Motion.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Stage.h"
 #include "platform/web/WebClient.h"
@@ -19,9 +20,13 @@ using Key = PointerTarget::Key;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto kFrameTime = std::chrono::microseconds(16'667);
+constexpr auto kRestingFrameTime = 2 * kFrameTime;
+/// How long the full rate holds after the last input or one-shot motion.
+constexpr auto kFullRateHold = std::chrono::milliseconds(500);
 constexpr float kShareOfDisplay = 0.9f;
-constexpr float kSmallestScale = 0.36f;
+constexpr float kSmallestScale = 0.5f;
 constexpr int kTransferPollMilliseconds = 50;
+constexpr int kPreparingThreads = 2;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
@@ -50,6 +55,41 @@ SDL_Window* OpenWindow(const std::string& title) {
     if (!window) ThrowNoWindow(SDL_GetError());
     SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
     return window;
+}
+
+/// Until the time, or until an event comes.
+void AwaitEvent(SteadyClock::time_point due) {
+    for (auto now = SteadyClock::now(); now < due; now = SteadyClock::now()) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()))) return;
+    }
+}
+
+SDL_Color ReadCorner(SDL_Renderer* renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_Color pixel{};
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+    return pixel;
+}
+
+/// Whether what is painted after a present lands on the picture that was presented. Two marks in the top left pixel,
+/// a shade off the backdrop, tell that from buffers that take turns or come back empty.
+bool BackBufferSurvivesPresent(SDL_Renderer* renderer) {
+    bool survives = true;
+    for (const Uint8 shade : {1, 2}) {
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, kBackgroundColor.r + shade, kBackgroundColor.g, kBackgroundColor.b, 0xFF);
+        SDL_RenderFillRect(renderer, &corner);
+        SDL_RenderPresent(renderer);
+        survives = survives && ReadCorner(renderer).r == kBackgroundColor.r + shade;
+    }
+    return survives;
+}
+
+/// All but a pointer that only hovers, which moves nothing.
+bool MayMoveSomething(const SDL_Event& event) {
+    return event.type != SDL_MOUSEMOTION || event.motion.state != 0;
 }
 
 void Paste() {
@@ -88,14 +128,18 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title)
     : m_window(OpenWindow(title), SDL_DestroyWindow),
-      m_renderer(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer) {
+      m_renderer(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer),
+      m_target(nullptr, SDL_DestroyTexture) {
     if (!m_renderer) ThrowNoWindow(SDL_GetError());
-    m_painter = std::make_unique<Painter>(m_renderer.get());
+    m_painter = std::make_unique<Painter>(m_renderer.get(), kPreparingThreads);
     // The game takes a while to get its first frame ready; meanwhile the window shows the backdrop rather than
     // whatever was behind it.
     m_painter->Paint(m_frame);
     SDL_RenderPresent(m_renderer.get());
-    m_lastFrame = m_nextFrame = SteadyClock::now();
+    if (BackBufferSurvivesPresent(m_renderer.get())) m_keeping = Keeping::BackBuffer;
+    m_painter->Paint(m_frame);
+    SDL_RenderPresent(m_renderer.get());
+    m_lastFrame = m_frameDue = m_lastMotion = SteadyClock::now();
 }
 
 Window::~Window() = default;
@@ -105,29 +149,67 @@ double Window::AwaitFrame() {
         // Only transfers on the wire need moving on; an answer held for the resume needs nothing until then.
         const bool onTheWire = TheEnvironment().web->Pending() > 0;
         SDL_WaitEventTimeout(nullptr, onTheWire ? kTransferPollMilliseconds : -1);
+    } else if (IsResting()) {
+        AwaitEvent(m_frameDue + kRestingFrameTime);
     } else {
-        std::this_thread::sleep_until(m_nextFrame);
+        std::this_thread::sleep_until(m_frameDue + kFrameTime);
     }
 
+    // A frame that comes late is not made up for; one that input brings early sets the beat.
     const Time now = SteadyClock::now();
-    m_nextFrame = std::max(m_nextFrame + kFrameTime, now);
+    m_frameDue = std::clamp(m_frameDue + (IsResting() ? kRestingFrameTime : kFrameTime), now - kFrameTime, now);
     FollowTextFocus();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     return std::chrono::duration<double>(now - std::exchange(m_lastFrame, now)).count();
 }
 
 void Window::Show() {
+    if (Slot<Motion>().TakeOneShot()) m_lastMotion = SteadyClock::now();
     if (m_minimised) return;
     m_frame.Clear(m_painter->CurrentLetterbox().scale);
     TheStage().Draw(m_frame);
-    if (!std::exchange(m_stale, false) && m_frame == m_shown) return;
+    // A picture that has just been prepared lies outside what changed in the list.
+    if (m_painter->HasArrivals()) m_stale = true;
+    if (!m_stale && m_frame == m_shown) return;
 
-    m_painter->Paint(m_frame);
+    if (!AimAtKeptPicture()) m_stale = true;
+    std::exchange(m_stale, false) ? m_painter->Paint(m_frame) : m_painter->PaintChanges(m_shown, m_frame);
+    ShowKeptPicture();
     SDL_RenderPresent(m_renderer.get());
     std::swap(m_frame, m_shown);
 }
 
+bool Window::IsResting() const {
+    return SteadyClock::now() - m_lastMotion >= kFullRateHold;
+}
+
+bool Window::AimAtKeptPicture() {
+    if (m_keeping == Keeping::BackBuffer) return true;
+    SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(m_renderer.get(), &size.x, &size.y);
+    glm::ivec2 kept{-1, -1};
+    if (m_target) SDL_QueryTexture(m_target.get(), nullptr, nullptr, &kept.x, &kept.y);
+    const bool fits = kept == size;
+    if (!fits) {
+        m_target.reset(
+            SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    }
+    // Without a target the frame is painted whole into the window, as with no picture kept.
+    if (m_target) SDL_SetRenderTarget(m_renderer.get(), m_target.get());
+    return fits && m_target;
+}
+
+void Window::ShowKeptPicture() {
+    if (m_keeping == Keeping::BackBuffer || !m_target) return;
+    SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
+    SDL_SetTextureBlendMode(m_target.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m_renderer.get(), m_target.get(), nullptr, nullptr);
+}
+
 void Window::Handle(const SDL_Event& event) {
+    if (MayMoveSomething(event)) m_lastMotion = SteadyClock::now();
     switch (event.type) {
         case SDL_QUIT: m_closed = true; break;
         case SDL_WINDOWEVENT: HandleWindow(event); break;
@@ -147,8 +229,10 @@ void Window::Handle(const SDL_Event& event) {
             break;
         case SDL_RENDER_DEVICE_RESET:
             m_painter->ForgetTextures();
+            m_target.reset();
             m_stale = true;
             break;
+        case SDL_RENDER_TARGETS_RESET: m_stale = true; break;
         default: break;
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/draw/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
@@ -24,6 +25,7 @@ public:
     ~Window();
 
     /// Waits until the next frame is due, or longer while minimised, and passes on what happened meanwhile.
+    /// While nothing but endless loops has moved for a moment, frames come half as often, but input as it comes.
     /// Gives the real seconds since the last call.
     double AwaitFrame();
     /// Paints the scene unless it looks as it did.
@@ -36,12 +38,18 @@ private:
         ~Video();
     };
     using Time = std::chrono::steady_clock::time_point;
+    /// Where the picture that is on show is kept, so that a frame need paint only what changed.
+    enum class Keeping { BackBuffer, Target };
 
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void FollowTextFocus();
+    bool IsResting() const;
+    /// Points the renderer at where the picture is kept; false when that was lost and must be painted whole.
+    bool AimAtKeptPicture();
+    void ShowKeptPicture();
     Vec2 Size() const;
     Vec2 ToDesign(Vec2 point) const;
 
@@ -51,8 +59,12 @@ private:
     std::unique_ptr<Painter> m_painter;
     DrawList m_frame;
     DrawList m_shown;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> m_target;
+    Keeping m_keeping = Keeping::Target;
     Time m_lastFrame;
-    Time m_nextFrame;
+    /// When the latest frame was due.
+    Time m_frameDue;
+    Time m_lastMotion;
     /// The system's ids of the fingers that are down, by our finger number.
     std::vector<std::optional<std::int64_t>> m_fingers;
     bool m_stale = true;

@@ -48,12 +48,12 @@ void Collider::LateUpdate() {
     if (!m_trigger) return;
 
     const Canvas* canvas = GetNode()->GetAbove<Canvas>();
-    std::vector<Sighting> sightings;
+    std::unordered_map<const Collider*, Sighting> sightings;
     std::vector<Ref<Collider>> entered;
     for (Collider* other : Slot<Colliders>().awake) {
         if (!other || !other->IsRunning() || other->m_trigger) continue;
         if (other->GetNode()->GetAbove<Canvas>() != canvas) continue;
-        if (CameIn(sightings.emplace_back(Sight(*other)))) entered.emplace_back(other);
+        if (CameIn(sightings.insert_or_assign(other, Sight(*other)).first->second)) entered.emplace_back(other);
     }
     m_sightings = std::move(sightings);
 
@@ -72,16 +72,16 @@ Collider::Sighting Collider::Sight(Collider& other) const {
 }
 
 bool Collider::CameIn(const Sighting& now) const {
-    const auto before = std::ranges::find_if(
-        m_sightings, [&](const Sighting& sighting) { return sighting.collider.Get() == now.collider.Get(); });
-    if (before == m_sightings.end()) return now.touching;
-    if (before->touching) return false;
-    if (now.touching || now.centre == before->centre) return now.touching;
+    const auto found = m_sightings.find(now.collider.Get());
+    if (found == m_sightings.end() || found->second.collider.Get() != now.collider.Get()) return now.touching;
+    const Sighting& before = found->second;
+    if (before.touching) return false;
+    if (now.touching || now.centre == before.centre) return now.touching;
 
-    const float turn = std::remainder(now.heading - before->heading, Radians(360));
+    const float turn = std::remainder(now.heading - before.heading, Radians(360));
     for (int step = 1; step < kSweepSteps; ++step) {
         const float share = static_cast<float>(step) / kSweepSteps;
-        if (Touches(OnArc(before->centre, now.centre, turn, share), now.radius)) return true;
+        if (Touches(OnArc(before.centre, now.centre, turn, share), now.radius)) return true;
     }
     return false;
 }

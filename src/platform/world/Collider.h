@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input/PointerTarget.h"
@@ -55,7 +56,8 @@ private:
 
     float m_radius = 0;
     bool m_trigger = false;
-    std::vector<Sighting> m_sightings;
+    /// Last frame's, by the collider seen; a key whose collider has gone no longer matches its sighting's.
+    std::unordered_map<const Collider*, Sighting> m_sightings;
 };
 
 }  // namespace platform

@@ -32,6 +32,8 @@ struct Audience {
     /// 1 during the first launch.
     int signIns = 0;
     int activeDays = 0;
+    /// The code of the language that the request names.
+    std::string language = "en";
 };
 
 struct StrategyField {

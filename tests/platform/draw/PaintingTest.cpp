@@ -1,8 +1,13 @@
 #include <SDL_render.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/draw/Painter.h"
 #include "platform/draw/Screenshot.h"
+#include "platform/storage/Files.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -101,6 +106,42 @@ TEST_F(Painting, LetsGoOfAPictureThatIsNoLongerPainted) {
     list.Clear();
     Add(list, sprite, kDesignScreen);
     EXPECT_EQ(Paint().At(40, 60), kRed);
+}
+
+// With threads to prepare on, a baked picture is left out of the paint that first asks for it, and is there once it
+// has been decoded, in full and in its reduced copies.
+TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
+    const TempFolder folder;
+    Bitmap halves(16, 16, kRed);
+    for (int y = 0; y < 16; ++y) std::fill_n(&halves.At(8, y), 8, kBlue);
+    ReplaceFile(folder.Path() / "halves.png", halves.EncodePng());
+    ReplaceFile(folder.Path() / "halves.meta", "16 16 0 0 0 0");
+    const SpritePtr sprite = Sprite::FromBaked(folder.Path(), "halves");
+    Painter preparing(renderer.get(), 1);
+    const auto paintAt = [&](float scale) {
+        list.Clear();
+        Add(list, sprite, kDesignScreen, kOpaqueWhite, {.scale = scale});
+        preparing.Paint(list);
+        SDL_RenderFlush(renderer.get());
+        return ToBitmap(surface).At(10, 60);
+    };
+    const auto awaitArrival = [&] {
+        for (int wait = 0; wait < 5000 && !preparing.HasArrivals(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return preparing.HasArrivals();
+    };
+
+    EXPECT_EQ(paintAt(0.25f), kBackgroundColor);
+    ASSERT_TRUE(awaitArrival());
+    const Rgba tiny = paintAt(0.25f);
+    EXPECT_GT(tiny.b, 0);
+    EXPECT_FALSE(preparing.HasArrivals());
+
+    // Drawn larger, it shows a reduced copy until the finer one is ready.
+    EXPECT_NE(paintAt(10), kBackgroundColor);
+    ASSERT_TRUE(awaitArrival());
+    EXPECT_EQ(paintAt(10), kRed);
+    EXPECT_EQ(preparing.UploadedPictureCount(), 1);
 }
 
 TEST_F(Painting, TranslucentTrianglesLeaveNoSeams) {

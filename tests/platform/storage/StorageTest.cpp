@@ -116,6 +116,14 @@ TEST_F(Storage, RefusesAFolderInUseOrUnwritableAndNamesThatLeadOut) {
     for (const char* name : {"", "/etc/passwd", "a/../../b"}) EXPECT_THROW(folder.Read(name), std::invalid_argument);
 }
 
+TEST_F(Storage, TheDataFolderIsTheOwnersAloneWhetherMadeOrFound) {
+    std::filesystem::permissions(temp.Path(), std::filesystem::perms::all);
+    for (const std::filesystem::path& path : {temp.Path(), temp.Path() / "made"}) {
+        const DataFolder folder(path);
+        EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_all) << path;
+    }
+}
+
 TEST_F(Storage, PrefsKeepTheirValuesAndKindsAcrossRuns) {
     {
         DataFolder folder(temp.Path());

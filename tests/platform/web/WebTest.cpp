@@ -5,6 +5,8 @@
 
 #include "platform/web/CurlWebClient.h"
 #include "platform/web/Url.h"
+#include "sandbox/server/transport/Certificate.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -65,6 +67,27 @@ TEST_F(CurlWeb, SendsBodyAndHeadersAndKeepsTheBodyOfARefusal) {
 TEST_F(CurlWeb, FollowsARedirectOnlyWhenNoHeaderCouldLeak) {
     EXPECT_EQ(Fetch({.url = base + "/to?u=/page"}).body, "page");
     EXPECT_EQ(Fetch({.url = base + "/to?u=/page", .headers = {{"accesstoken", "secret"}}}).status, 302);
+}
+
+TEST_F(CurlWeb, ARedirectFromHttpsNeverLeavesIt) {
+    const TempFolder folder;
+    const sandbox::Certificate certificate = sandbox::Certificate::LoadOrMake(folder.Path());
+    httplib::SSLServer secure(certificate.certificateFile.c_str(), certificate.keyFile.c_str());
+    secure.Get("/to", [](Request request, Response response) { response.set_redirect(request.get_param_value("u")); });
+    secure.Get("/page", [](Request, Response response) { response.body = "secure page"; });
+    const std::string secureBase = "https://127.0.0.1:" + std::to_string(secure.bind_to_any_port("127.0.0.1"));
+    std::thread serving([&] { secure.listen_after_bind(); });
+    while (!secure.is_running()) std::this_thread::yield();
+
+    client.emplace(certificate.certificateFile);
+    EXPECT_EQ(Fetch({.url = secureBase + "/to?u=/page"}).body, "secure page");
+    const WebResponse downgraded = Fetch({.url = secureBase + "/to?u=" + FormEncode(base + "/page")});
+    EXPECT_TRUE(downgraded.IsNetworkError()) << downgraded.body;
+    EXPECT_EQ(Fetch({.url = base + "/to?u=" + FormEncode(secureBase + "/page")}).body, "secure page");
+
+    client.emplace();  // lets go of the kept connection, which the server would wait for
+    secure.stop();
+    serving.join();
 }
 
 TEST_F(CurlWeb, AnswersWhatIsUnsafeOrEndlessWithAnError) {

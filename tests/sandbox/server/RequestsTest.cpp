@@ -88,6 +88,25 @@ TEST_F(SandboxRequests, AccountsBelongToDevicesAndCountTheirDays) {
     EXPECT_EQ(login["extensions"]["sign_ins"].AsInt(), 3);
 }
 
+TEST_F(SandboxRequests, ADeviceWithoutAnyIdentifierIsRefusedRatherThanShareAnAccount) {
+    Send(Credit());
+    const Json blank = Json::Object({{"android_id", ""},
+                                     {"idfv", ""},
+                                     {"google_id", nullptr},
+                                     {"idfa", ""},
+                                     {"oaid", ""},
+                                     {"imei", ""},
+                                     {"bid", ""},
+                                     {"country", "US"}});
+    for (const Json& body : {Json::Object(), blank}) {
+        token.clear();
+        const Json envelope = Post("/user/login", body);
+        EXPECT_EQ(envelope["code"].AsInt(), 400) << body.Dump();
+        EXPECT_FALSE(envelope["data"].Has("access_token")) << body.Dump();
+    }
+    EXPECT_EQ(SignIn()["zhanghuyue"][1]["total"].AsDouble(), 0.1);
+}
+
 TEST_F(SandboxRequests, ARestartKeepsBalancesTokensAndCredentials) {
     const TempFolder folder;
     Restart(folder.Path());

@@ -59,12 +59,12 @@ void ScratchCard::CreateMask() {
     const auto pixels = [this](float length) { return std::max(TruncateToInt(length / Divisor()), 1); };
     Image* cover = Surface->Get<Image>();
     m_mask.emplace(pixels(imageSize.x), pixels(imageSize.y));
-    if (CutOff && cover->GetSprite()) m_mask->CountOnlyOpaque(*cover->GetSprite()->LoadPixels(), *CutOff);
+    if (CutOff && cover->GetSprite()) m_mask->CountOnlyOpaque(cover->GetSprite(), *CutOff);
     cover->SetMask(m_mask->GetBitmap());
 
     if (!Eraser) return;
     const Vec2 stampSize = Eraser->Size() * BrushScale;
-    m_brush = Coverage::Of(*Eraser->LoadPixels(), pixels(stampSize.x), pixels(stampSize.y));
+    m_brush = Coverage::Of(Eraser, pixels(stampSize.x), pixels(stampSize.y));
 }
 
 void ScratchCard::Update() {

@@ -1,6 +1,8 @@
 #include "rewardgames/spin/scratch/ScratchMask.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include "platform/text/Numbers.h"
@@ -37,6 +39,17 @@ Coverage Coverage::Of(const Bitmap& picture, int width, int height) {
     return coverage;
 }
 
+const Coverage& Coverage::Of(const SpritePtr& picture, int width, int height) {
+    struct Known {
+        std::weak_ptr<const Sprite> picture;
+        Coverage coverage;
+    };
+    static std::map<std::tuple<const Sprite*, int, int>, Known> known;
+    Known& entry = known[{picture.get(), width, height}];
+    if (entry.picture.lock() != picture) entry = {picture, Of(*picture->LoadPixels(), width, height)};
+    return entry.coverage;
+}
+
 ScratchMask::ScratchMask(int width, int height)
     : m_erased(width, height),
       m_counted(width, height),
@@ -45,7 +58,7 @@ ScratchMask::ScratchMask(int width, int height)
     std::ranges::fill(m_counted.values, 1);
 }
 
-void ScratchMask::CountOnlyOpaque(const Bitmap& cover, float cutOff) {
+void ScratchMask::CountOnlyOpaque(const SpritePtr& cover, float cutOff) {
     m_counted = Coverage::Of(cover, m_erased.width, m_erased.height);
     m_countedPixels = m_erasedSum = 0;
     for (int y = 0; y < m_counted.height; ++y) {

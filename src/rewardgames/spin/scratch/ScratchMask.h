@@ -6,6 +6,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/draw/Sprite.h"
 
 namespace Torvane::SDK {
 
@@ -19,6 +20,8 @@ struct Coverage {
 
     /// The opacity of a picture, stretched to that size.
     static Coverage Of(const platform::Bitmap& picture, int width, int height);
+    /// The same for a picture, worked out once for each size, so that a card opened again decodes nothing.
+    static const Coverage& Of(const platform::SpritePtr& picture, int width, int height);
 
     std::uint8_t* Row(int y) { return values.data() + std::size_t(y) * (width + kBlock); }
     const std::uint8_t* Row(int y) const { return values.data() + std::size_t(y) * (width + kBlock); }
@@ -37,7 +40,7 @@ public:
     ScratchMask(int width, int height);
 
     /// From now on the share is taken over the pixels at which `cover` is more opaque than `cutOff` (0 to 1).
-    void CountOnlyOpaque(const platform::Bitmap& cover, float cutOff);
+    void CountOnlyOpaque(const platform::SpritePtr& cover, float cutOff);
 
     /// `centre` is in the mask's pixels from its top left.
     void Stamp(const Coverage& brush, platform::Vec2 centre, Blend blend);

@@ -29,6 +29,8 @@ constexpr float kTurnsPerSecond = 2;
 constexpr double kSpinSeconds = 5;
 constexpr double kShortestRunOut = 3;
 constexpr float kHighlightSeconds = 1;
+/// A wedge narrower than 30 degrees no longer holds its icon and amount.
+constexpr std::size_t kMostSegments = 12;
 
 float WithinOneTurn(float degrees) {
     return degrees - kTurn * std::floor(degrees / kTurn);
@@ -58,6 +60,10 @@ void GameWheelView::Present(Adv block) {
     std::optional<RouletteInfo> wheel = ReadPayload<RouletteInfo>(adv);
     if (!wheel) return DelegatePtr(mViewImp)->OnFailed(ResultType::Unknown);
 
+    if (wheel->rewards.size() > kMostSegments) {
+        Log::Warning(Format("The wheel shows {0} of its {1} prizes", kMostSegments, wheel->rewards.size()));
+        wheel->rewards.resize(kMostSegments);
+    }
     ShowPlays();
     BuildWheel(std::move(wheel->rewards));
     if (PlaysLeft() > 0) return;

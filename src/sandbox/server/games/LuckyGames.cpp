@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/server/Refusal.h"
+#include "sandbox/server/Words.h"
 #include "sandbox/server/games/Game.h"
 #include "sandbox/server/routes/RaffleRoutes.h"
 #include "sandbox/server/routes/WalletRoutes.h"
@@ -57,7 +58,7 @@ public:
         for (const Raffle& raffle : kRaffles) {
             const std::int64_t round = raffle.RoundAt(play.call.now);
             list.Push(Json::Object({{"id", raffle.id},
-                                    {"title", raffle.title},
+                                    {"title", Say(play.call, raffle.title)},
                                     {"icon", play.call.PictureAddress(raffle.picture)},
                                     {"cost", raffle.cost.ToNumber()},
                                     {"inteval", static_cast<double>(raffle.roundSeconds) / kHour},
@@ -123,7 +124,7 @@ Json PrizeJson(const Call& call, std::size_t cell) {
     return Json::Object({{"id", std::to_string(cell + 1)},
                          {"type", prize.currency ? WireName(*prize.currency) : "AMAZON_GIFTCARD"},
                          {"amount", prize.amount},
-                         {"title", prize.title},
+                         {"title", Say(call, prize.title)},
                          {"icon", call.PictureAddress(prize.picture)}});
 }
 

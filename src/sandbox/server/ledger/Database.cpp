@@ -3,10 +3,25 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <system_error>
+
+#include "platform/storage/Files.h"
+
 namespace sandbox {
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 2000;
+constexpr const char* kInMemory = ":memory:";
+/// The library gives its log and its shared memory the mode of the database file, whenever it makes them.
+constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
+
+/// The ledger holds the device identities that are the only sign-in credential.
+void KeepPrivate(const std::string& file) {
+    if (file == kInMemory) return;
+    for (const char* suffix : kCompanions) {
+        if (suffix[0] == '\0' || std::filesystem::exists(file + suffix)) platform::MakePrivateFile(file + suffix);
+    }
+}
 
 int Bind(sqlite3_stmt* statement, int index, std::int64_t value) {
     return sqlite3_bind_int64(statement, index, value);
@@ -43,6 +58,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::string& file) {
+    KeepPrivate(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     m_connection.reset(connection);
@@ -83,8 +99,14 @@ sqlite3_stmt* Database::Prepared(const char* statement) {
 
 void Database::Check(int result) const {
     if (result == SQLITE_OK) return;
+    const int primary = result & 0xff;
+    if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && sqlite3_system_errno(m_connection.get()) == ENOSPC)) {
+        throw DatabaseError(
+            fmt::format("Cannot write the ledger: {}", std::make_error_code(std::errc::no_space_on_device).message()),
+            false);
+    }
     throw DatabaseError(fmt::format("ledger: {}", sqlite3_errmsg(m_connection.get())),
-                        result == SQLITE_NOTADB || result == SQLITE_CORRUPT);
+                        primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
 }
 
 }  // namespace sandbox

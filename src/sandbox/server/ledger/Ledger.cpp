@@ -4,6 +4,7 @@
 
 #include "platform/crypto/Crypto.h"
 #include "platform/log/Log.h"
+#include "platform/storage/Files.h"
 #include "sandbox/server/Refusal.h"
 #include "sandbox/server/ledger/Database.h"
 
@@ -53,7 +54,7 @@ void SetAside(const std::string& file) {
 
 std::unique_ptr<Database> OpenIn(const std::filesystem::path& folder) {
     if (folder.empty()) return Open(":memory:");
-    std::filesystem::create_directories(folder);
+    platform::MakePrivateFolder(folder);
     const std::string file = std::filesystem::absolute(folder / "ledger.sqlite");
     try {
         return Open(file);
@@ -112,6 +113,12 @@ void Ledger::KeepAnswer(const AnswerKey& key, std::string_view data, std::int64_
     m_database->Run("DELETE FROM answers WHERE answered_at <= ?", {now - kAnswersKeptSeconds});
     m_database->Run("INSERT OR REPLACE INTO answers (account, request, sign, data, answered_at) VALUES (?, ?, ?, ?, ?)",
                     {key.account, key.request, key.sign, data, now});
+}
+
+std::optional<Account> Ledger::FindByDevice(std::string_view device, std::int64_t now) {
+    const auto rows = m_database->Run("SELECT id FROM accounts WHERE device = ?", {device});
+    if (rows.empty()) return std::nullopt;
+    return Account(*m_database, rows[0][0].integer, now);
 }
 
 Account Ledger::Latest(std::int64_t now) {

@@ -36,6 +36,8 @@ public:
     /// The account of `device`, opened at its first sign-in, which `token` stands for from now on.
     Account SignIn(std::string_view device, std::string_view token, std::int64_t now);
     std::optional<Account> FindByToken(std::string_view token, std::int64_t now);
+    /// The account that `device` signed in to, if it ever did.
+    std::optional<Account> FindByDevice(std::string_view device, std::int64_t now);
 
     /// The `data` that was answered to `key` within the last day. Refuses a request whose body is not the one that the
     /// kept answer was given to.

@@ -1,4 +1,5 @@
 #include "sandbox/server/routes/InvitationRoutes.h"
+#include "sandbox/server/Words.h"
 
 #include <algorithm>
 
@@ -42,14 +43,14 @@ std::vector<Friend> FriendsOf(const Account& account) {
     return friends;
 }
 
-Json FriendJson(const Friend& invited) {
+Json FriendJson(const Call& call, const Friend& invited) {
     Json games = Json::Array();
     std::int64_t steps = invited.steps;
     for (const Task& task : kTasks) {
         const std::int64_t level = std::min<std::int64_t>(steps, task.levels);
         steps -= level;
-        games.Push(
-            Json::Object({{"game", task.game}, {"title", task.title}, {"levels", task.levels}, {"level", level}}));
+        games.Push(Json::Object(
+            {{"game", task.game}, {"title", Say(call, task.title)}, {"levels", task.levels}, {"level", level}}));
     }
     // The client counts `done` up from the games itself.
     return Json::Object(
@@ -60,7 +61,7 @@ Json Progress(Call& call) {
     Account& account = *call.account;
     if (account.Number(kFirstLook) == 0) account.SetNumber(kFirstLook, call.now);
     Json invited = Json::Array();
-    for (const Friend& each : FriendsOf(account)) invited.Push(FriendJson(each));
+    for (const Friend& each : FriendsOf(account)) invited.Push(FriendJson(call, each));
     return Json::Object({{"vid", "sandbox"},
                          {"targets", kFriendsPerReward},
                          {"completed", CompletedFriends(account)},

@@ -1,4 +1,5 @@
 #include "sandbox/server/routes/RaffleRoutes.h"
+#include "sandbox/server/Words.h"
 
 #include "sandbox/server/Call.h"
 
@@ -18,7 +19,7 @@ Json History(Call& call) {
     for (const Json& ticket : TicketsOf(*call.account)) {
         const bool drawn = call.now >= ticket["drawAt"].AsInt64().value_or(0);
         list.Push(Json::Object({{"id", ticket["id"]},
-                                {"title", ticket["title"]},
+                                {"title", Say(call, ticket["title"].Text())},
                                 {"icon", call.PictureAddress(ticket["picture"].Text())},
                                 {"cost", ticket["cost"]},
                                 {"round", ticket["round"]},

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "sandbox/server/Call.h"
+#include "sandbox/server/Words.h"
 
 namespace sandbox {
 namespace {
@@ -55,8 +56,8 @@ Json List(Call& call) {
 Json Detail(Call& call) {
     const Partner& partner = FindPartner(call.argument);
     return Json::Object({{"img", Picture(call, partner, "page")},
-                         {"content_top", partner.top},
-                         {"content_bottom", partner.bottom},
+                         {"content_top", Say(call, partner.top)},
+                         {"content_bottom", Say(call, partner.bottom)},
                          {"redirect_url", fmt::format("https://{}.example/join", partner.code)}});
 }
 

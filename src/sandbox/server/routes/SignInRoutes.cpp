@@ -8,6 +8,7 @@
 #include "platform/text/Strings.h"
 #include "sandbox/server/Call.h"
 #include "sandbox/server/Credentials.h"
+#include "sandbox/server/Words.h"
 
 namespace sandbox {
 namespace {
@@ -19,12 +20,19 @@ std::string DateText(std::int64_t unixSeconds) {
     return platform::DateTime::FromUnixSeconds(unixSeconds).Format();
 }
 
-/// The most lasting of the identifiers that the device has.
-std::string DeviceIdentity(const Call& call) {
+/// The most lasting of the identifiers that the device has. A device without any is refused: it could never come back
+/// to an account of its own, and one account for all of them would hand each one the others' cash.
+std::optional<std::string> FindDeviceIdentity(const Call& call) {
     for (const char* name : {"android_id", "idfv", "google_id", "idfa", "oaid", "imei", "bid"}) {
         if (!call.body[name].Text().empty()) return fmt::format("{}:{}", name, call.Text(name));
     }
-    return "anonymous";
+    return std::nullopt;
+}
+
+std::string DeviceIdentity(const Call& call) {
+    std::optional<std::string> device = FindDeviceIdentity(call);
+    if (!device) throw Refusal(ErrorCode::BadRequest, "no device identifier");
+    return std::move(*device);
 }
 
 Json Login(Call& call) {
@@ -56,7 +64,15 @@ Json Login(Call& call) {
 /// This request carries no token; it hands back the `extensions` of the login answer instead.
 Json Strategy(Call& call) {
     const Json& known = call.body["extensions"];
-    const Audience audience{known["sign_ins"].AsInt().value_or(1), known["active_days"].AsInt().value_or(1)};
+    const std::string lang = call.body["lang"].Text();
+    // The device's account hears its language, for the texts of its later requests.
+    if (const std::optional<std::string> device = FindDeviceIdentity(call)) {
+        if (std::optional<Account> account = call.backend.ledger.FindByDevice(*device, call.now)) {
+            HearLanguage(*account, lang);
+        }
+    }
+    const Audience audience{known["sign_ins"].AsInt().value_or(1), known["active_days"].AsInt().value_or(1),
+                            LanguageCode(lang)};
     const std::string asked = call.body["biz_codes"].Text();
     const std::vector<std::string> askedCodes = platform::Split(asked, ',');
 

@@ -1,4 +1,5 @@
 #include "sandbox/server/routes/WalletRoutes.h"
+#include "sandbox/server/Words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,12 +56,12 @@ bool AllMet(const std::vector<Condition>& conditions) {
     return std::ranges::all_of(conditions, &Condition::IsMet);
 }
 
-Json VerdictJson(const std::vector<Condition>& conditions) {
+Json VerdictJson(const Call& call, const std::vector<Condition>& conditions) {
     Json list = Json::Array();
     for (const Condition& condition : conditions) {
         list.Push(Json::Object({{"target", condition.target},
                                 {"status", std::min(condition.status, condition.target)},
-                                {"msg", condition.text}}));
+                                {"msg", Say(call, condition.text)}}));
     }
     return Json::Object({{"match", AllMet(conditions)}, {"conditions", list}});
 }
@@ -68,7 +69,7 @@ Json VerdictJson(const std::vector<Condition>& conditions) {
 Json Tiers(Call& call) {
     std::map<std::string_view, Json> lists;
     for (const Tier& tier : kTiers) {
-        const Json verdict = VerdictJson(ConditionsOf(tier, *call.account));
+        const Json verdict = VerdictJson(call, ConditionsOf(tier, *call.account));
         for (const std::string_view method : kMethods) {
             lists[tier.list].Push(Json::Object({{"zhifufangshi", method},
                                                 {"total", tier.payout.ToNumber()},

@@ -3,42 +3,87 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <condition_variable>
+#include <stop_token>
+#include <thread>
+
 #include "platform/web/Url.h"
 
 namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kWorkers = 4;
+/// Enough that a few peers who are slow, or hold their requests back on purpose, leave the rest room.
+constexpr std::size_t kWorkers = 16;
 constexpr std::size_t kLargestBody = 4 << 20;
 /// The game moves its transfers on once a frame, so a busy one may be silent for a while.
 constexpr std::time_t kPatienceSeconds = 10;
+/// How often the deadlines of requests still arriving are looked at.
+constexpr std::chrono::milliseconds kWatchInterval(100);
 
-/// The connection that each worker is serving, so that stopping need not wait for a silent client.
+using Clock = std::chrono::steady_clock;
+
+/// The connection that each worker is serving, so that stopping need not wait for a silent client, and a request that
+/// takes too long to arrive, however steadily it trickles in, is cut off.
 class OpenConnections {
 public:
+    explicit OpenConnections(std::chrono::milliseconds arrivalLimit)
+        : m_arrivalLimit(arrivalLimit), m_watch([this](const std::stop_token& stop) { Watch(stop); }) {}
+
     /// Holds a duplicate, since the worker closes its own descriptor whenever it likes.
     void Enter(int socket) {
         const std::lock_guard lock(m_mutex);
         if (m_cut) shutdown(socket, SHUT_RDWR);
-        if (!m_sockets.contains(std::this_thread::get_id())) m_sockets[std::this_thread::get_id()] = dup(socket);
+        auto [entry, entered] = m_open.try_emplace(std::this_thread::get_id());
+        if (!entered) return;
+        entry->second.socket = dup(socket);
+        entry->second.deadline = Clock::now() + m_arrivalLimit;
+    }
+
+    /// The request has arrived in full; answering it has no deadline.
+    void Arrived() {
+        const std::lock_guard lock(m_mutex);
+        if (const auto entry = m_open.find(std::this_thread::get_id()); entry != m_open.end()) {
+            entry->second.deadline = Clock::time_point::max();
+        }
     }
 
     void Leave() {
         const std::lock_guard lock(m_mutex);
-        if (const auto entry = m_sockets.extract(std::this_thread::get_id())) close(entry.mapped());
+        if (const auto entry = m_open.extract(std::this_thread::get_id())) close(entry.mapped().socket);
     }
 
     void CutOff() {
         const std::lock_guard lock(m_mutex);
         m_cut = true;
-        for (const auto& [worker, socket] : m_sockets) shutdown(socket, SHUT_RDWR);
+        for (const auto& [worker, connection] : m_open) shutdown(connection.socket, SHUT_RDWR);
     }
 
 private:
+    struct Connection {
+        int socket = -1;
+        Clock::time_point deadline;
+    };
+
+    void Watch(const std::stop_token& stop) {
+        std::unique_lock lock(m_mutex);
+        while (!stop.stop_requested()) {
+            m_woken.wait_for(lock, stop, kWatchInterval, [] { return false; });
+            const Clock::time_point now = Clock::now();
+            for (auto& [worker, connection] : m_open) {
+                if (connection.deadline > now) continue;
+                shutdown(connection.socket, SHUT_RDWR);
+                connection.deadline = Clock::time_point::max();
+            }
+        }
+    }
+
+    const std::chrono::milliseconds m_arrivalLimit;
     std::mutex m_mutex;
-    std::map<std::thread::id, int> m_sockets;
+    std::condition_variable_any m_woken;
+    std::map<std::thread::id, Connection> m_open;
     bool m_cut = false;
+    std::jthread m_watch;  // last, so that it starts after the rest and ends before it
 };
 
 class Workers : public httplib::ThreadPool {
@@ -70,7 +115,8 @@ void ReuseAddressOnly(int socket) {
 }  // namespace
 
 struct HttpsListener::State {
-    explicit State(const Certificate& files) : server(files.certificateFile.c_str(), files.keyFile.c_str()) {}
+    State(const Certificate& files, std::chrono::milliseconds arrivalLimit)
+        : connections(arrivalLimit), server(files.certificateFile.c_str(), files.keyFile.c_str()) {}
 
     OpenConnections connections;
     httplib::SSLServer server;
@@ -80,7 +126,8 @@ struct HttpsListener::State {
     std::atomic<bool> ended = false;
 };
 
-HttpsListener::HttpsListener(const Certificate& certificate) : m_state(std::make_unique<State>(certificate)) {
+HttpsListener::HttpsListener(const Certificate& certificate, std::chrono::milliseconds arrivalLimit)
+    : m_state(std::make_unique<State>(certificate, arrivalLimit)) {
     httplib::SSLServer& server = m_state->server;
     if (!server.is_valid()) throw std::runtime_error("cannot use " + certificate.certificateFile.string());
 
@@ -133,7 +180,8 @@ std::string HttpsListener::Address() const {
 }
 
 void HttpsListener::Serve(Handler handler) {
-    const httplib::Server::Handler relay = [handler](const httplib::Request& in, httplib::Response& out) {
+    const httplib::Server::Handler relay = [this, handler](const httplib::Request& in, httplib::Response& out) {
+        m_state->connections.Arrived();
         const HttpResponse response = handler({.method = in.method,
                                                .path = in.target.substr(0, in.target.find('?')),
                                                .query = platform::UrlQuery(in.target),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,11 @@ public:
     /// Called on several threads.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    explicit HttpsListener(const Certificate& certificate);
+    /// A request that has not arrived in full, headers and body, within `arrivalLimit` of its connection's handshake
+    /// is cut off, however steadily it trickles in.
+    static constexpr std::chrono::milliseconds kArrivalLimit{10'000};
+
+    explicit HttpsListener(const Certificate& certificate, std::chrono::milliseconds arrivalLimit = kArrivalLimit);
     ~HttpsListener();
 
     /// Takes `port`, or any free one for 0. False when it is not to be had; another may be tried then.

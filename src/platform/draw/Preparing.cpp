@@ -1,0 +1,109 @@
+#include "platform/draw/Preparing.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/draw/Filtering.h"
+
+namespace platform {
+namespace {
+
+std::atomic<PicturePreparer*> g_current = nullptr;
+
+}  // namespace
+
+Levels PrepareLevels(const Sprite& sprite, bool grey) {
+    Levels levels;
+    levels.reserve(kMaxHalvings + 1);
+    levels.push_back(PixelsToSample(sprite, grey));
+    while (static_cast<int>(levels.size()) <= kMaxHalvings) levels.push_back(Halved(levels.back()));
+    return levels;
+}
+
+PicturePreparer::PicturePreparer(int threads) {
+    for (int i = 0; i < threads; ++i) m_threads.emplace_back(&PicturePreparer::Run, this);
+    PicturePreparer* none = nullptr;
+    g_current.compare_exchange_strong(none, this);
+}
+
+PicturePreparer::~PicturePreparer() {
+    PicturePreparer* self = this;
+    g_current.compare_exchange_strong(self, nullptr);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_work.notify_all();
+    for (std::thread& thread : m_threads) thread.join();
+}
+
+PicturePreparer* PicturePreparer::Current() {
+    return g_current;
+}
+
+void PicturePreparer::Ask(const SpritePtr& sprite, bool grey, bool needed) {
+    if (!sprite || sprite->IsInMemory()) return;
+    const Key key{sprite.get(), grey};
+    const std::lock_guard lock(m_mutex);
+    const auto [entry, isNew] = m_entries.try_emplace(key);
+    if (!isNew) {
+        entry->second.age = 0;
+        // Asked ahead and needed now: it moves to the front.
+        const auto queued = std::ranges::find(m_queue, key);
+        if (!needed || queued == m_queue.end() || queued == m_queue.begin()) return;
+        m_queue.erase(queued);
+        m_queue.push_front(key);
+        return;
+    }
+    entry->second.sprite = sprite;
+    needed ? m_queue.push_front(key) : m_queue.push_back(key);
+    m_work.notify_one();
+}
+
+std::optional<Levels> PicturePreparer::Take(const Sprite& sprite, bool grey) {
+    const std::lock_guard lock(m_mutex);
+    const auto entry = m_entries.find({&sprite, grey});
+    if (entry == m_entries.end() || !entry->second.levels) return std::nullopt;
+    std::optional<Levels> levels = std::move(entry->second.levels);
+    m_entries.erase(entry);
+    return levels;
+}
+
+bool PicturePreparer::IsReady(const Sprite& sprite, bool grey) const {
+    const std::lock_guard lock(m_mutex);
+    const auto entry = m_entries.find({&sprite, grey});
+    return entry != m_entries.end() && entry->second.levels;
+}
+
+void PicturePreparer::ForgetUntaken() {
+    constexpr int kOldest = 1;
+    const std::lock_guard lock(m_mutex);
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+        const bool isStale = entry->second.levels && ++entry->second.age > kOldest;
+        entry = isStale ? m_entries.erase(entry) : std::next(entry);
+    }
+}
+
+void PicturePreparer::Run() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_work.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_stopping) return;
+        const Key key = m_queue.front();
+        m_queue.pop_front();
+        // Only Take and ForgetUntaken erase, and only entries that are ready, so this one stays while it is made.
+        const SpritePtr sprite = m_entries.at(key).sprite;
+        lock.unlock();
+        Levels levels = PrepareLevels(*sprite, key.second);
+        lock.lock();
+        m_entries.at(key).levels = std::move(levels);
+    }
+}
+
+void PrepareAhead(std::span<const SpritePtr> sprites) {
+    PicturePreparer* preparer = PicturePreparer::Current();
+    if (!preparer) return;
+    for (const SpritePtr& sprite : sprites) preparer->Ask(sprite, false, false);
+}
+
+}  // namespace platform

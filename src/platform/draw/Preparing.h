@@ -1,0 +1,65 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "platform/draw/Bitmap.h"
+#include "platform/draw/Sprite.h"
+
+namespace platform {
+
+/// A picture as the window puts it on the card: with its edges spread, then each halving of it.
+using Levels = std::vector<Bitmap>;
+
+/// Decodes a picture and makes every level of it.
+Levels PrepareLevels(const Sprite& sprite, bool grey);
+
+/// Decodes baked pictures on threads of their own and makes what the window samples, so that the frame never waits
+/// for a file. What they hand back are plain pixels; the sprites themselves are only read.
+class PicturePreparer {
+public:
+    explicit PicturePreparer(int threads);
+    /// Waits for the pictures in the works, and drops the rest.
+    ~PicturePreparer();
+
+    /// The one that the window's painter keeps, if any: a run without a screen prepares nothing.
+    static PicturePreparer* Current();
+
+    /// Queues a baked picture unless it is queued, in the works or ready. What is needed now goes first.
+    void Ask(const SpritePtr& sprite, bool grey, bool needed);
+    /// Hands over a picture once it is ready, and forgets it.
+    std::optional<Levels> Take(const Sprite& sprite, bool grey);
+    bool IsReady(const Sprite& sprite, bool grey) const;
+    /// Lets go of what was made ahead but never taken, since the last call but one.
+    void ForgetUntaken();
+
+private:
+    using Key = std::pair<const Sprite*, bool>;
+    struct Entry {
+        SpritePtr sprite;
+        std::optional<Levels> levels;
+        /// Counts the calls of ForgetUntaken that it has outlived while ready.
+        int age = 0;
+    };
+
+    void Run();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_work;
+    std::deque<Key> m_queue;
+    std::map<Key, Entry> m_entries;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+/// Asks for the pictures ahead of the frame that shows them; nothing without a window.
+void PrepareAhead(std::span<const SpritePtr> sprites);
+
+}  // namespace platform
