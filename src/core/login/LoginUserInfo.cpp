@@ -22,8 +22,7 @@ struct SignedInState {
     eCurrency currency = eCurrency::NONE;
     float coinCashRate = 0;
     std::map<eCurrency, double> accountDic;
-    std::uint64_t accountStamp = 0;
-    /// By currency, the `HttpProcess::AnswerOrder` of the latest balance stored.
+    /// By currency, the `HttpProcess::AnswerOrder` of the latest answer whose balance was stored.
     std::map<eCurrency, std::uint64_t> accountOrder;
     WithdrawLimitData tiers;
 };
@@ -103,13 +102,14 @@ eCurrency LoginUserInfo::getCurrency(std::string_view name) {
 }
 
 void LoginUserInfo::SetAccount(eCurrency currency, double value) {
-    // An answer that was overtaken by the answer to a later request tells of a balance older than the stored one.
+    // An answer that was overtaken by the answer to a later request tells of a balance older than the stored one. What
+    // the client works out itself holds until the next answer.
     std::uint64_t& stored = State().accountOrder[currency];
-    const std::uint64_t order = HttpProcess::AnswerOrder();
-    if (order < stored) return;
-    stored = order;
+    if (const std::optional<std::uint64_t> order = HttpProcess::AnswerOrder()) {
+        if (*order < stored) return;
+        stored = *order;
+    }
     State().accountDic[currency] = value;
-    ++State().accountStamp;
 }
 
 std::string LoginUserInfo::SetAccount(eCurrency currency, std::string value) {
@@ -122,10 +122,6 @@ double LoginUserInfo::GetAccount(eCurrency currency) {
     const double stored = GetStoredAccount(currency);
     const bool isCash = currency != eCurrency::GOLD && currency != eCurrency::LUCKY_SLOT;
     return isCash ? Exchange::ToDisplay(stored, AssetType::kCash) : stored;
-}
-
-std::uint64_t LoginUserInfo::AccountStamp() {
-    return State().accountStamp;
 }
 
 double LoginUserInfo::GetStoredAccount(eCurrency currency) {

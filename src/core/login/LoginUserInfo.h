@@ -49,8 +49,6 @@ public:
     static double GetAccount(eCurrency currency);
     /// In the server's units, as `SetAccount` takes it.
     static double GetStoredAccount(eCurrency currency);
-    /// Counts the balances stored, so that a reply that is shown later can tell whether a newer one came since.
-    static std::uint64_t AccountStamp();
     /// Adds to a balance that is there already.
     static void AccountPay(eCurrency type, double value);
 

@@ -25,7 +25,7 @@ enum class Notice { Never, WithRewards, Always };
 void Settle(Adv& adv, Notice notice) {
     if (!adv.balances) return;
     StoreBalances(*adv.balances);
-    adv.storedStamp = LoginUserInfo::AccountStamp();
+    adv.stored = true;
     LocalizeFirst(adv.rewards);
     if (notice == Notice::Always || (notice == Notice::WithRewards && adv.rewards)) {
         LoginUserInfo::NoticeAccountChange();

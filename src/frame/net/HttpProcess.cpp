@@ -258,8 +258,8 @@ void HttpProcess::SendPut(Call call) {
     });
 }
 
-std::uint64_t HttpProcess::AnswerOrder() {
-    return State().answering.value_or(State().built);
+std::optional<std::uint64_t> HttpProcess::AnswerOrder() {
+    return State().answering;
 }
 
 void HttpProcess::BeganPlay(const std::string& game) {

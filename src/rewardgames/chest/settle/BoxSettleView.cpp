@@ -207,11 +207,10 @@ void BoxSettleView::ShowReward() {
     // Holds when the reply has no balance to go with the reward.
     if (reward && IsMoney(reward->zichanleixing)) ShowCurrency(reward->zichanleixing);
 
-    // A reply that is shown after a newer one has told the balances must not take them back.
-    const bool newest = mAdv.storedStamp == 0 || mAdv.storedStamp == LoginUserInfo::AccountStamp();
+    // Balances that were stored when their reply came are not stored again: a newer answer may have come since.
     for (const Balances& balance : ListOf(mAdv.balances)) {
         if (WasGranted(balance, mAdv)) ShowBalance(balance);
-        if (newest) Store(balance);
+        if (!mAdv.stored) Store(balance);
     }
 }
 
