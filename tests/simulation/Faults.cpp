@@ -60,15 +60,26 @@ std::string FamilyOf(const platform::WebRequest& request) {
     return {};
 }
 
+/// Whether the list has the coins (0) and the cash (8).
+bool HasBothBalances(const Json& balances) {
+    bool coins = false;
+    bool cash = false;
+    for (std::size_t i = 0; i < balances.Size(); ++i) {
+        coins = coins || balances[i]["zichanleixing"].Text() == "0";
+        cash = cash || balances[i]["zichanleixing"].Text() == "8";
+    }
+    return coins && cash;
+}
+
 /// The answers whose balances the client takes for all of its own.
 bool TellsTheBalances(const platform::WebRequest& request, const platform::WebResponse& response) {
     const Json envelope = Json::Parse(sandbox::Decipher(response.body).value_or("")).value_or(Json());
     if (envelope["code"] != Json(0)) return false;
     const std::string path = platform::UrlPath(request.url);
     const Json& data = envelope["data"];
-    if (path == "/user/login") return data["zhanghuyue"].Size() >= 2;
-    if (path == "/game/event/end") return data["adv"]["balances"].Size() >= 2;
-    return path.ends_with("/doubled") && data["balances"].Size() >= 2;
+    if (path == "/user/login") return HasBothBalances(data["zhanghuyue"]);
+    if (path == "/game/event/end") return HasBothBalances(data["adv"]["balances"]);
+    return path.ends_with("/doubled") && HasBothBalances(data["balances"]);
 }
 
 bool IsAwaited(std::string_view errand) {
@@ -115,7 +126,7 @@ Faults::Id Faults::Send(platform::WebRequest request, Done done) {
     const platform::WebRequest sent = request;
     m_lastId = *id = m_web->Send(std::move(request), [this, id, done = std::move(done)](const auto& response) {
         m_unanswered.erase(*id);
-        if (const auto awaited = m_awaited.extract(*id)) NoteAnswer(awaited.mapped(), response);
+        if (const auto awaited = m_awaited.extract(*id)) NoteAnswer(*id, awaited.mapped(), response);
         done(response);
     });
     if (IsAwaited(errand)) m_unanswered[*id] = errand;
@@ -125,7 +136,7 @@ Faults::Id Faults::Send(platform::WebRequest request, Done done) {
 
 void Faults::Abort(Id id) {
     m_unanswered.erase(id);
-    if (const auto awaited = m_awaited.extract(id)) NoteAnswer(awaited.mapped(), {.error = "aborted"});
+    if (const auto awaited = m_awaited.extract(id)) NoteAnswer(id, awaited.mapped(), {.error = "aborted"});
     m_web->Abort(id);
 }
 
@@ -144,14 +155,22 @@ Script Faults::Tallied(const platform::WebRequest& request, Script fate) {
     });
 }
 
-void Faults::NoteAnswer(const platform::WebRequest& request, const platform::WebResponse& response) {
+void Faults::NoteAnswer(Id id, const platform::WebRequest& request, const platform::WebResponse& response) {
+    // The client ranks answers by the order in which their requests were sent.
+    const auto unknown = [&] {
+        m_toldTheBalances = false;
+        m_unknownSince = std::max(m_unknownSince, id);
+    };
     const Json body = BodyOf(request);
     const std::string action = ActionOf(request);
     const std::string rid = RidOf(request);
     if (!response.Failed() || !response.body.empty()) {
+        if (platform::UrlPath(request.url) == "/user/login") m_spoiltInThisRun = false;
         if (m_spoilt.erase(rid) > 0) {
-            m_toldTheBalances = false;
-        } else if (TellsTheBalances(request, response)) {
+            // A spoilt answer may leave anything in the client's books until it starts again.
+            m_spoiltInThisRun = true;
+            unknown();
+        } else if (id > m_unknownSince && TellsTheBalances(request, response)) {
             m_toldTheBalances = true;
             m_diary.Note("  " + ErrandOf(request) + " tells the balances");
         }
@@ -162,7 +181,7 @@ void Faults::NoteAnswer(const platform::WebRequest& request, const platform::Web
         }
         return;
     }
-    if (m_done.contains(rid)) m_toldTheBalances = false;
+    if (m_done.contains(rid)) unknown();
     // The first loss counts, since the client repeats it with its first "rid".
     m_lost.try_emplace(action, Lost{body["game"].Text(), m_driver.Server().Clock().UtcMilliseconds()});
 }

@@ -33,9 +33,9 @@ public:
     };
     /// By family.
     const std::map<std::string, Tally>& Tallies() const { return m_tallies; }
-    /// Whether the client can know the balances that the ledger holds: no request that the server did has lost its
-    /// answer, and no answer was spoilt, since the last answer that told the client all its balances.
-    bool ToldTheBalances() const { return m_toldTheBalances; }
+    /// Whether the client can know the balances that the ledger holds: no answer was spoilt since it signed in, and an
+    /// answer told it all its balances, to a request sent after any that the server did whose answer was lost.
+    bool ToldTheBalances() const { return m_toldTheBalances && !m_spoiltInThisRun; }
     Id LastId() const { return m_lastId; }
 
     Id Send(platform::WebRequest request, Done done) override;
@@ -61,7 +61,7 @@ private:
     sandbox::Script FateOf(const std::string& errand, const std::string& rid);
     /// Counts the decision that the request stands for, and hears whether the server did it.
     sandbox::Script Tallied(const platform::WebRequest& request, sandbox::Script fate);
-    void NoteAnswer(const platform::WebRequest& request, const platform::WebResponse& response);
+    void NoteAnswer(Id id, const platform::WebRequest& request, const platform::WebResponse& response);
     sandbox::Script Failure(const std::string& errand);
     sandbox::Script Damaged(const std::string& errand, const std::string& rid);
 
@@ -80,6 +80,9 @@ private:
     std::set<std::string> m_done;
     std::set<std::string> m_spoilt;
     bool m_toldTheBalances = false;
+    bool m_spoiltInThisRun = false;
+    /// The latest request whose answer left the balances unknown.
+    Id m_unknownSince = 0;
 };
 
 }  // namespace simulation
