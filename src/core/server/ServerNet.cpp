@@ -82,7 +82,7 @@ void ServerNet::FetchGameConfig(const std::string& bizCodes, Outcome<std::vector
                                     .biz_codes = bizCodes};
     const auto onReply = [act = std::move(completeAction)](const GameConfigResponse& reply) {
         if (reply.code == 0 && reply.data && !reply.data->list.empty()) return Call(act, true, reply.data->list);
-        if (reply.code == 0) NXDebug::Log("<color=red>未找到任何配置</color>");
+        if (reply.code == 0) NXDebug::LogColored("未找到任何配置", "red");
         Call(act, false, std::vector<GameConfig>());
     };
     HttpProcess::Post<GameConfigResponse>("/game/config", req, onReply, kNoRetry);

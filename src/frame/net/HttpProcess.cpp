@@ -222,7 +222,8 @@ HttpSDKRequestPtr HttpProcess::getHttpRequest(const std::string& api, const Json
 
 std::optional<MsgAckRoot> HttpProcess::Decode(const std::string& data, platform::FieldRef reply, MsgAckRoot& envelope) {
     const bool looksEnveloped = Contains(data, "code") && Contains(data, "msg");
-    const Json json = looksEnveloped ? Json::Parse(data).value_or(nullptr) : Json();
+    Json json = looksEnveloped ? Json::Parse(data).value_or(nullptr) : Json();
+    platform::BoundServerDocument(json, "An answer");
     const std::optional<int> code = json["code"].IsInteger() ? json["code"].AsInt() : std::nullopt;
     if (!code || (code != MsgAckRoot::kSuccess && !json.Has("msg"))) {
         return MsgAckRoot{MsgAckRoot::kFailed, Secrets::Hide(data)};

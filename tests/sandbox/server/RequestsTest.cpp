@@ -88,7 +88,7 @@ TEST_F(SandboxRequests, AccountsBelongToDevicesAndCountTheirDays) {
     EXPECT_EQ(login["extensions"]["sign_ins"].AsInt(), 3);
 }
 
-TEST_F(SandboxRequests, ADeviceWithoutAnyIdentifierIsRefusedRatherThanShareAnAccount) {
+TEST_F(SandboxRequests, ADeviceWithoutAnyIdentifierOrWithZeroedOnesIsRefusedRatherThanShareAnAccount) {
     Send(Credit());
     const Json blank = Json::Object({{"android_id", ""},
                                      {"idfv", ""},
@@ -98,13 +98,23 @@ TEST_F(SandboxRequests, ADeviceWithoutAnyIdentifierIsRefusedRatherThanShareAnAcc
                                      {"imei", ""},
                                      {"bid", ""},
                                      {"country", "US"}});
-    for (const Json& body : {Json::Object(), blank}) {
+    const Json zeroed = Json::Object({{"google_id", "00000000-0000-0000-0000-000000000000"},
+                                      {"idfa", "00000000-0000-0000-0000-000000000000"},
+                                      {"oaid", "0000"},
+                                      {"imei", "-"}});
+    for (const Json& body : {Json::Object(), blank, zeroed}) {
         token.clear();
         const Json envelope = Post("/user/login", body);
         EXPECT_EQ(envelope["code"].AsInt(), 400) << body.Dump();
         EXPECT_FALSE(envelope["data"].Has("access_token")) << body.Dump();
     }
     EXPECT_EQ(SignIn()["zhanghuyue"][1]["total"].AsDouble(), 0.1);
+
+    const auto userKeyOf = [&](const char* bid) {
+        token.clear();
+        return Post("/user/login", Json(zeroed).Set("bid", bid))["data"]["uk"].Text();
+    };
+    EXPECT_NE(userKeyOf("tablet"), userKeyOf("phone")) << "the zeroed advertising id made one account of two";
 }
 
 TEST_F(SandboxRequests, ARestartKeepsBalancesTokensAndCredentials) {
