@@ -37,6 +37,8 @@ private:
     void FindTargets();
     void OnLanded(RewardConllectItem* item);
     void ShowAmount(platform::Vec2 at);
+    /// The amount is drawn above every window; one that opens while it rises would read through it.
+    void HideAmount();
     /// In world units.
     struct Flight {
         platform::Vec2 from;

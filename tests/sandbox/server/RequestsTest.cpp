@@ -150,6 +150,30 @@ TEST_F(SandboxRequests, TheStrategyAnswersTheCodesAskedFor) {
               R"([{"fkey":"RewardModel","fvalue":"0"},{"fkey":"force_display","fvalue":"1,14"}]}])");
 }
 
+TEST_F(SandboxRequests, TheLanguageOfTheStrategyHoldsForEveryTextTheServerMakesForThatDevice) {
+    struct Case {
+        const char* lang;
+        const char* firstTask;
+        const char* partnerTitle;
+    };
+    // Each one after another on one device: the last language named is the one kept.
+    for (const Case& named :
+         {Case{"id", "Absen", "Kite Cove mencari penguji!"}, Case{"en", "Sign in", "Kite Cove is looking for testers!"},
+          Case{"Indonesian", "Absen", "Kite Cove mencari penguji!"},
+          Case{"fr", "Sign in", "Kite Cove is looking for testers!"}}) {
+        const Json strategy = Post(
+            "/ab", Json::Object(
+                       {{"biz_codes", "cashout"}, {"lang", named.lang}, {"android_id", "phone"}}))["data"][0]["fields"];
+        const auto common =
+            std::ranges::find_if(strategy.Items(), [](const Json& field) { return field["fkey"].Text() == "common"; });
+        ASSERT_NE(common, strategy.Items().end()) << named.lang;
+        const std::optional<Json> tasks = Json::Parse((*common)["fvalue"].Text());
+        ASSERT_TRUE(tasks) << named.lang;
+        EXPECT_EQ((*tasks)[0]["title"].Text(), named.firstTask) << named.lang;
+        EXPECT_EQ(Get("/game/recruit/kitecove")["data"]["content_top"].Text(), named.partnerTitle) << named.lang;
+    }
+}
+
 TEST_F(SandboxRequests, StatBatchesAreSplitAndNeedNoSignIn) {
     token.clear();
     Post("/stat", Json::Object({{"tb", "events"}, {"logs", "x\x01y\x02z\x01null"}}));
