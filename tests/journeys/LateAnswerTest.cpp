@@ -2,6 +2,7 @@
 #include "core/login/LoginUserInfo.h"
 #include "frame/currency/Exchange.h"
 #include "frame/util/StaticCategory.h"
+#include "game/config/SDKMgr.h"
 #include "platform/text/Numbers.h"
 #include "support/CashOutTest.h"
 #include "support/ChestTest.h"
@@ -230,6 +231,23 @@ TEST_F(LateAnswerJourney, AnAnswerThatIsOvertakenTakesNoBalanceBack) {
     EXPECT_DOUBLE_EQ(Server().Balance(Currency::Cash), 1.5);
     EXPECT_NEAR(LoginUserInfo::GetStoredAccount(LoginUserInfo::currency()), 1.5, 1e-6);
     ExpectTheWidgetShowsTheLedger();
+}
+
+TEST_F(LateAnswerJourney, EachLevelsPrizeIsANewRequestThoughTheOneBeforeWasLost) {
+    StartWith(3);
+    Network().Next(kEnd, Script::Real().After(kLate).ForGame("plumplum__pass"));
+    std::vector<double> cash{Server().Balance(Currency::Cash)};
+    // The first level is settled alike each time, so the two asks are alike too.
+    for (const int level : {1, 1}) {
+        SDKWrapper::SDKMgr::ShowPassView(level, nullptr);
+        Wait(kLate + 1);
+        cash.push_back(Server().Balance(Currency::Cash));
+    }
+    EXPECT_GT(cash[1], cash[0]);
+    EXPECT_GT(cash[2], cash[1]) << "the second level's prize was taken for a repeat of the first";
+    const std::vector<std::string> rids = RidsOf(kEnd);
+    ASSERT_GE(rids.size(), 2u);
+    EXPECT_NE(rids[rids.size() - 2], rids.back());
 }
 
 const Errand kErrands[] = {

@@ -1,6 +1,7 @@
 #include "game/config/SDKMgr.h"
 
 #include "core/facade/TvSDK.h"
+#include "frame/net/HttpProcess.h"
 #include "frame/settings/SDKConfigSetting.h"
 #include "game/adapter/Features.h"
 #include "game/adapter/SDKAdapter.h"
@@ -121,6 +122,8 @@ void SDKMgr::ShowPassView(int currentLevel, OnStatusChanged onStatusChanged) {
         return Log::Info("过关宝箱--弹出失败--找不到配置");
     }
     GenerateSettleType(currentLevel);
+    // Every level's prize is asked for alike; one whose answer was lost belongs to an earlier level.
+    HttpProcess::BeganPlay(NameOf(eGameCode::plumplum__pass));
     Lumo::SoundManager::Instance().PlayOnlySe(Lumo::Const::AUDIO_LEVEL_SETTLE);
     SettleView::Show(std::make_shared<SettleDataSourceImp4Pass>(Slot<SDKMgr>().m_settleType),
                      std::move(onStatusChanged));

@@ -5,6 +5,7 @@
 #include "frame/currency/Balances.h"
 #include "frame/currency/Exchange.h"
 #include "frame/events/GameEventManager.h"
+#include "frame/net/HttpProcess.h"
 #include "frame/settings/TvCurrencyConfig.h"
 #include "game/adapter/SDKAdapter.h"
 #include "game/collect/RewardCollectMgr.h"
@@ -59,6 +60,8 @@ void HideOverlay() {
 }  // namespace
 
 void GunSettleView::Show(OnStatusChanged onStatusChanged) {
+    // Every shot's prize is asked for alike; one whose answer was lost belongs to an earlier shot.
+    HttpProcess::BeganPlay(kGameCode);
     if (SDKMgr::autoGamePreAward()) return Open(std::move(onStatusChanged));
     SDKMgr::FetchAutoGame([onStatusChanged = std::move(onStatusChanged)](bool) { Open(onStatusChanged); });
 }

@@ -75,7 +75,8 @@ void Painter::PaintChanges(const DrawList& shown, const DrawList& list) {
 
     ++m_paintCount;
     ForgetUnused();
-    m_awaited.clear();
+    // A picture still being prepared behind a batch that is not painted again stays awaited.
+    std::erase_if(m_awaited, [](const auto& awaited) { return awaited.first.expired(); });
     std::vector<PixelRect> bounds;
     for (const Batch& batch : list.Batches()) bounds.push_back(PaintedBounds(list, batch, letterbox));
     for (const Batch& batch : list.Batches()) Touch(batch);
@@ -91,6 +92,12 @@ void Painter::PaintChanges(const DrawList& shown, const DrawList& list) {
             if (!bounds[i].Intersection(rect).IsEmpty()) PaintBatch(list, batches[i], letterbox, rect);
         }
     }
+}
+
+void Painter::Await(const SpritePtr& sprite, bool grey) {
+    const bool known = std::ranges::any_of(
+        m_awaited, [&](const auto& awaited) { return awaited.second == grey && awaited.first.lock() == sprite; });
+    if (!known) m_awaited.emplace_back(sprite, grey);
 }
 
 void Painter::Touch(const Batch& batch) {
@@ -148,7 +155,7 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
 
     const std::optional<Levels> levels = LevelsFor(batch);
     if (!levels) {
-        m_awaited.emplace_back(batch.sprite, grey);
+        Await(batch.sprite, grey);
         return isMade ? upload.levels[upload.finest].get() : nullptr;
     }
     upload.sprite = batch.sprite;

@@ -60,6 +60,8 @@ private:
     SDL_Texture* LiveTextureFor(Upload& upload, const Batch& batch) const;
     /// Null while the picture is being prepared.
     std::optional<Levels> LevelsFor(const Batch& batch);
+    /// Notes a picture that was left out or drawn coarser, once.
+    void Await(const SpritePtr& sprite, bool grey);
     void MakeLevels(Upload& upload, const Levels& levels, int finest, int coarsest) const;
     TexturePtr MakeTexture(const Bitmap& pixels) const;
 

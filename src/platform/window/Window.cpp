@@ -57,14 +57,6 @@ SDL_Window* OpenWindow(const std::string& title) {
     return window;
 }
 
-/// Until the time, or until an event comes.
-void AwaitEvent(SteadyClock::time_point due) {
-    for (auto now = SteadyClock::now(); now < due; now = SteadyClock::now()) {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now);
-        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()))) return;
-    }
-}
-
 SDL_Color ReadCorner(SDL_Renderer* renderer) {
     const SDL_Rect corner{0, 0, 1, 1};
     SDL_Color pixel{};
@@ -90,6 +82,22 @@ bool BackBufferSurvivesPresent(SDL_Renderer* renderer) {
 /// All but a pointer that only hovers, which moves nothing.
 bool MayMoveSomething(const SDL_Event& event) {
     return event.type != SDL_MOUSEMOTION || event.motion.state != 0;
+}
+
+/// Until the time, or until an event comes that may move something. A pointer that only hovers is handed to `hover` on
+/// the way, so that it cannot bring the frames on faster than the resting beat.
+template <class Hover>
+void AwaitEvent(SteadyClock::time_point due, const Hover& hover) {
+    for (auto now = SteadyClock::now(); now < due; now = SteadyClock::now()) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now);
+        if (!SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()))) continue;
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+            if (MayMoveSomething(event)) return;
+            SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+            hover(event);
+        }
+    }
 }
 
 void Paste() {
@@ -150,7 +158,7 @@ double Window::AwaitFrame() {
         const bool onTheWire = TheEnvironment().web->Pending() > 0;
         SDL_WaitEventTimeout(nullptr, onTheWire ? kTransferPollMilliseconds : -1);
     } else if (IsResting()) {
-        AwaitEvent(m_frameDue + kRestingFrameTime);
+        AwaitEvent(m_frameDue + kRestingFrameTime, [this](const SDL_Event& event) { Handle(event); });
     } else {
         std::this_thread::sleep_until(m_frameDue + kFrameTime);
     }

@@ -42,6 +42,20 @@ std::string RepeatableRequest(const HttpRequest& request) {
     return fmt::format("{} {} {}", request.method, request.path, rid);
 }
 
+/// A kept answer tells the balances after its first handling; a repeat tells them as they are now, so that what was
+/// paid meanwhile is not taken back on the player's screen.
+void TellBalancesOfNow(Json& data, const Account& account) {
+    if (!data.IsObject()) return;
+    if (data.Has("balances")) data.Set("balances", BalancesJson(account));
+    if (data.Has("zhanghuyue")) data.Set("zhanghuyue", NumericBalancesJson(account));
+    if (!data["adv"].IsObject()) return;
+    Json adv = data["adv"];
+    for (const char* name : {"balances", "zhanghuyue"}) {
+        if (adv.Has(name)) adv.Set(name, BalancesJson(account));
+    }
+    data.Set("adv", std::move(adv));
+}
+
 }  // namespace
 
 GameServer::GameServer(Options options)
@@ -96,6 +110,7 @@ Json GameServer::Dispatch(const HttpRequest& request) {
         const AnswerKey key{call.account ? call.account->Id() : 0, repeatable, std::string(request.Header("sign"))};
         if (const std::optional<std::string> kept = m_backend.ledger.KeptAnswer(key, call.now)) {
             data = Json::Parse(*kept).value_or(Json());
+            if (call.account) TellBalancesOfNow(data, *call.account);
             return;
         }
         data = match.route.handler(call);

@@ -95,6 +95,16 @@ TEST_F(SandboxRepeats, AnAnswerIsKeptAcrossARestartForADay) {
     EXPECT_EQ(Cash(), 1);
 }
 
+TEST_F(SandboxRepeats, ARepeatTellsTheBalancesAsTheyAreNow) {
+    const Json first = Send(WithRid("/game/event/end", R"({"game":"slot"})"));
+    Post("/zhanghu/jiaoyi", Json::Object({{"currency", "USD"}, {"total", 2}}));
+    const Json repeat = Send(WithRid("/game/event/end", R"({"game":"slot"})"));
+    EXPECT_EQ(repeat["data"]["adv"]["rewards"], first["data"]["adv"]["rewards"]);
+    for (const char* name : {"balances", "zhanghuyue"}) {
+        EXPECT_EQ(repeat["data"]["adv"][name][1]["total"].AsDouble(), Cash()) << name;
+    }
+}
+
 TEST_F(SandboxRepeats, ALoginSentAgainSignsInOnce) {
     const std::string plain = R"({"android_id":"tablet"})";
     const auto login = [&] {

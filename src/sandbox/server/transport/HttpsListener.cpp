@@ -109,7 +109,8 @@ private:
         }
         const auto cuts = std::min<std::ptrdiff_t>(wanted, std::ssize(overdue));
         std::ranges::partial_sort(overdue, overdue.begin() + cuts, {}, &Connection::entered);
-        for (Connection* connection : overdue | std::views::take(cuts)) Cut(*connection);
+        overdue.resize(static_cast<std::size_t>(cuts));
+        for (Connection* connection : overdue) Cut(*connection);
     }
 
     static void Cut(Connection& connection) {
