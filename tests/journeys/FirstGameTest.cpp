@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "game/board/Board.h"
+#include "game/board/DotCtrl.h"
 #include "game/board/GameMgr.h"
 #include "game/save/GameArchive.h"
 #include "platform/json/Enum.h"
@@ -9,7 +13,24 @@ using namespace Lumo;
 
 LUMO_ENUM(Connection, Working, NoNetwork, SignInRefused);
 
-class FirstGameJourney : public GameTest, public testing::WithParamInterface<Connection> {};
+class FirstGameJourney : public GameTest, public testing::WithParamInterface<Connection> {
+protected:
+    static std::vector<int> Sorted(const Powers& powers) {
+        std::vector<int> all;
+        for (const auto& row : powers) all.insert(all.end(), row.begin(), row.end());
+        std::ranges::sort(all);
+        return all;
+    }
+    /// The powers of the dots drawn for the saved board before it is in play.
+    static std::vector<int> SavedPowersShown() {
+        std::vector<int> shown;
+        for (platform::Node* dot : GameMgr::Instance().GetBoard().GetNode()->Find("saved")->Children()) {
+            if (dot->IsActiveInScene()) shown.push_back(dot->Get<DotCtrl>()->GetInfo().pow);
+        }
+        std::ranges::sort(shown);
+        return shown;
+    }
+};
 
 TEST_P(FirstGameJourney, TheTutorialLeadsToABoardThatARestartContinues) {
     if (GetParam() == Connection::NoNetwork) Network().SetReachable(false);
@@ -35,8 +56,12 @@ TEST_P(FirstGameJourney, TheTutorialLeadsToABoardThatARestartContinues) {
     Launch();
     GameArchive::SetBestPowEachRound(30);
     TapWhenReady("m_continueBtn", 60);
+    Wait(1);
+    EXPECT_TRUE(GameMgr::Instance().GetBoard().GetGrid().empty()) << "the board is in play only after the ready-go";
+    EXPECT_EQ(SavedPowersShown(), Sorted(played)) << "the saved board shows while the ready-go plays";
     WaitForBoard();
     EXPECT_EQ(BoardPowers(), played);
+    EXPECT_TRUE(SavedPowersShown().empty());
     EXPECT_EQ(GameMgr::Instance().MaxPow(), kOpeningBestPow) << "another game's best must not rewrite this board";
 }
 

@@ -1,6 +1,7 @@
 #include "core/ads/AdAdapter.h"
 #include "core/server/GameRecords.h"
 #include "frame/view/Global.h"
+#include "game/collect/RewardCollectMgr.h"
 #include "platform/storage/Prefs.h"
 #include "rewardgames/spin/rating/CommentController.h"
 #include "support/ChestTest.h"
@@ -45,6 +46,14 @@ TEST_F(RatingPromptJourney, AGoodRatingAfterAClaimLeadsToTheStoreAndIsNeverAsked
 
     Skip(2 * kDay);
     EXPECT_FALSE(AsksAfter("1"));
+}
+
+TEST_F(RatingPromptJourney, APromptThatOpensWhileAnAmountRisesHidesIt) {
+    Start();
+    SDKWrapper::RewardCollectMgr::Instance().Play(AssetType::kCash, {0, 0}, nullptr, "0.5");
+    WaitFor("m_amountObj/label/m_amountText");
+    ASSERT_TRUE(AsksAfter("1"));
+    EXPECT_FALSE(IsShown("m_amountObj")) << "it is drawn above every window";
 }
 
 TEST_F(RatingPromptJourney, APoorRatingClosesAtOnceAndGivesTheBannerBack) {

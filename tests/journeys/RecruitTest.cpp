@@ -3,6 +3,7 @@
 #include "game/screens/TLMgr.h"
 #include "platform/graphics/Image.h"
 #include "platform/input/Probe.h"
+#include "platform/text/Strings.h"
 #include "support/CashOutTest.h"
 
 namespace {
@@ -84,6 +85,24 @@ TEST_F(RecruitJourney, APartnerListedTwiceGetsOneIcon) {
     LoginUserInfo::NoticeAccountChange();
     Wait(0.3);
     EXPECT_EQ(Icons(), 1u);
+}
+
+TEST_F(RecruitJourney, AnIconTakesAFewOfItsPicturesAndTheirAddressesReachTheLogEscaped) {
+    const std::string forged = "\x1b[31m.png\r\n12:00:00.000 error  forged\u202e";
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 50; ++i)
+        addresses.push_back(Server().Address() + "/pictures/none" + std::to_string(i) + forged);
+    Network().Next(kList, Script::Set({{"data.0.icon", platform::Join(addresses, ",")}}));
+    StartWithCoins(kCoinsForBoth);
+    Wait(0.3);
+
+    EXPECT_EQ(Network().Sent("/pictures/none*").size(), 8u);
+    EXPECT_TRUE(log.Contains("A recruit's pictures held 50 items; the first 8 are kept"));
+    EXPECT_TRUE(log.Contains("/pictures/none7\\x1b[31m.png\\x0d\\x0a12:00:00.000 error  forged\\u{202e}"));
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find_first_of("\x1b\r\n"), std::string::npos) << line;
+        EXPECT_EQ(line.find("\u202e"), std::string::npos) << line;
+    }
 }
 
 TEST_F(RecruitJourney, AnIconDriftsClearOfTheBoardAndTheGunAndTurnsItsPictures) {

@@ -148,23 +148,27 @@ TEST_F(WheelJourney, DoesNotOpenWithoutPlaysLeft) {
     EXPECT_FALSE(IsShown("GameWheelView"));
 }
 
-TEST_F(WheelJourney, ALongWheelShowsWhatItCanAndStillPlays) {
+TEST_F(WheelJourney, ALongWheelShowsWhatItCanAndStillStopsOnThePrizeWon) {
     LaunchToBoard();
     Json rewards = Json::Array();
     for (int i = 0; i < 10'000; ++i) {
         rewards.Push(Json::Object(
             {{"id", std::to_string(1000 + i)}, {"zichanleixing", 0}, {"currency", "GOLD"}, {"total", "5"}}));
     }
-    Network().Next(kBegin, sandbox::Script::Set({{"data.adv.extensions.roulette.rewards", rewards}}));
-    OpenGame("Turntable");
-    ASSERT_EQ(Wheel().ChildCount(), 12);
-    EXPECT_TRUE(log.Contains("cut to its first 1000"));
+    // A play's answer brings the wheel of the next one, so each play opens the long wheel anew.
+    for (const auto& [won, segment] : {std::pair{"1011", 11}, {"1500", 11}, {"1002", 2}}) {
+        Network().Next(kBegin, sandbox::Script::Set({{"data.adv.extensions.roulette.rewards", rewards}}));
+        OpenGame("Turntable");
+        ASSERT_EQ(Wheel().ChildCount(), 12);
+        NextWin(won);
+        SpinToResult();
+        EXPECT_EQ(UnderThePointer(), segment) << won;
+        EXPECT_EQ(Segment(segment).Get<GameWheelItem>()->Data().id, won);
+        Claim();
+        TapWhenReady("Root/btnclose");
+    }
+    EXPECT_TRUE(log.Contains("data.adv.extensions.roulette.rewards held 10000 items; the first 1000 are kept"));
     EXPECT_TRUE(log.Contains("The wheel shows 12 of its 1000 prizes"));
-
-    NextWin("1011");
-    SpinToResult();
-    EXPECT_EQ(UnderThePointer(), 11);
-    Claim();
 }
 
 }  // namespace

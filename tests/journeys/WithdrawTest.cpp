@@ -96,10 +96,13 @@ TEST_P(WithdrawLocaleJourney, TenTapsOnASlowNetworkWithdrawOnce) {
     EXPECT_EQ(Toast(), kAccepted);
     Wait(0.2);
 
+    // The withdrawal, and the query of the history that tells the balance after it.
     EXPECT_THAT(Server().Requests("/zhanghu/qiafan"), ElementsAre(Json::Object({{"zichanleixing", 8},
                                                                                 {"total", GetParam().sentTotal},
                                                                                 {"zhifufangshi", "CashApp"},
-                                                                                {"shoukuanzhanghao", "$mira"}})));
+                                                                                {"shoukuanzhanghao", "$mira"}}),
+                                                                  testing::_));
+    EXPECT_THAT(Network().Sent(kApply), testing::SizeIs(1));
     EXPECT_DOUBLE_EQ(Server().Balance(Currency::Cash), 0.84);
     EXPECT_EQ(ShownCash(), GetParam().after);
     EXPECT_EQ(TextOf("moneyBtn/amountText"), GetParam().tabAfter);

@@ -19,8 +19,14 @@ public:
     void PlayerGetsBackToAWholeBoard();
     /// Restarts the app. The faults must have stopped.
     void SignInShowsTheLedger();
+    /// After an answer that told the balances, and no loss since, the client knows and shows the ledger's.
+    void ShownBalancesAreTheLedgers();
+    /// The server did each withdrawal, double and claim at most once for each time that the player meant it, however
+    /// late its answer came.
+    void LedgerFollowsDecisions();
 
 private:
+    void CompareBalances();
     /// Of the requests after `last`.
     std::vector<std::string> UnansweredAfter(Faults::Id last) const;
 

@@ -38,9 +38,12 @@ protected:
             for (int spells = m_dice.Below(1, 5); spells > 0; --spells) PlayUnderFaults(m_dice.Between(5, 60));
             m_faults->Stop();
             m_invariants.PlayerGetsBackToAWholeBoard();
+            m_invariants.ShownBalancesAreTheLedgers();
+            m_invariants.LedgerFollowsDecisions();
             if (m_dice.Chance(0.3)) m_invariants.SignInShowsTheLedger();
         }
         m_invariants.SignInShowsTheLedger();
+        m_invariants.LedgerFollowsDecisions();
         Invariants::NoErrorEscaped();
     }
 

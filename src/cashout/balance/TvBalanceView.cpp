@@ -5,7 +5,9 @@
 #include "frame/events/GameEventManager.h"
 #include "frame/settings/TvCurrencyConfig.h"
 #include "frame/util/StaticCategory.h"
+#include "frame/view/BaseView.h"
 #include "game/adapter/SDKAdapter.h"
+#include "game/collect/RewardCollectMgr.h"
 #include "game/save/GameArchive.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
@@ -24,6 +26,23 @@ constexpr float kBarSeconds = 0.5f;
 
 double Cash() {
     return LoginUserInfo::GetAccount(LoginUserInfo::currency());
+}
+
+std::pair<double, double> Stored() {
+    return {LoginUserInfo::GetStoredAccount(eCurrency::GOLD),
+            LoginUserInfo::GetStoredAccount(LoginUserInfo::currency())};
+}
+
+/// Whether a screen of the SDK is up, or a prize is flying to the balances: either tells of the balances in its time.
+/// Floating entrances and toasts are no screens.
+bool IsBusy() {
+    const auto* collect = SDKWrapper::RewardCollectMgr::TryInstance();
+    if (collect && collect->IsFlying()) return true;
+    return std::ranges::any_of(View::BaseView::OpenViews(), [](const auto& entry) {
+        const View::BaseView* view = entry.second.Get();
+        return view && view->GetNode()->IsActive() && view->Layer() != ViewLayer::Low &&
+               view->Layer() != ViewLayer::Toast;
+    });
 }
 
 std::string Abbreviated(double amount) {
@@ -67,7 +86,13 @@ void TvBalanceView::OnLoginSuccess() {
     m_tipsText->GetNode()->SetActive(available[EntranceType::WithdrawMoneyCanEnter]);
 }
 
+void TvBalanceView::Update() {
+    if (!LoginUserInfo::IsSignedIn() || m_shown == Stored() || IsBusy()) return;
+    OnAccountChange();
+}
+
 void TvBalanceView::ShowAmounts(const std::string& cashPrefix) {
+    m_shown = Stored();
     coinObj->Find<Text>("amount")->SetText(Abbreviated(LoginUserInfo::GetAccount(eCurrency::GOLD)));
     moneyObj->Find<Text>("amount")->SetText(cashPrefix + Abbreviated(Cash()));
 }

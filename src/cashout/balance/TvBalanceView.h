@@ -21,6 +21,8 @@ public:
 
 private:
     void Awake() override;
+    /// At rest the amounts are the stored ones, even when the game that was paid closed before it showed its prize.
+    void Update() override;
 
     void ShowAmounts(const std::string& cashPrefix);
     void OnAccountChange();
@@ -34,6 +36,8 @@ private:
     /// 0 until a tier is known.
     double m_targetCash = 0;
     std::string cashUnit = "$";
+    /// The coins and the cash that are on show, as stored.
+    std::pair<double, double> m_shown{-1, -1};
 };
 
 }  // namespace Torvane::SDK

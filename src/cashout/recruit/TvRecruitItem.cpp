@@ -10,6 +10,7 @@
 #include "frame/view/Global.h"
 #include "platform/base/Random.h"
 #include "platform/graphics/Image.h"
+#include "platform/json/Record.h"
 #include "platform/scene/Camera.h"
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr float kPictureSeconds = 1;
 constexpr float kToastSeconds = 3;
+/// The pictures that a recruiting bubble takes turns to show.
+constexpr std::size_t kMostPictures = 8;
 
 }  // namespace
 
@@ -52,7 +55,7 @@ Vec2 TvRecruitItem::WorldPoint(Vec2 screenPoint) const {
 
 void TvRecruitItem::LoadPictures() {
     bool isFirst = true;
-    for (const std::string& address : Split(mData.icon, ',')) {
+    for (const std::string& address : SplitServerList(mData.icon, ',', kMostPictures, "A recruit's pictures")) {
         const auto onPicture = [this, isFirst](const SpritePtr& picture) {
             if (!picture) return;
             spList.push_back(picture);

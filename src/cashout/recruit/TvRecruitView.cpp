@@ -1,6 +1,7 @@
 #include "cashout/recruit/TvRecruitView.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "cashout/recruit/TvRecruitDetailController.h"
 #include "cashout/recruit/TvRecruitItem.h"
@@ -26,10 +27,6 @@ bool IsHeldBack(const RecruitData& entry) {
                                FallsShort(LoginUserInfo::currency(), entry.condition->cash_balance));
 }
 
-bool Lists(const std::vector<RecruitData>& entries, const std::string& game) {
-    return std::ranges::find(entries, game, &RecruitData::game) != entries.end();
-}
-
 }  // namespace
 
 void TvRecruitView::Configure(const Attributes& attributes) {
@@ -46,8 +43,10 @@ void TvRecruitView::Awake() {
 
 void TvRecruitView::SetData(const std::vector<RecruitData>& list) {
     mList.clear();
+    std::unordered_set<std::string> listed;
+    for (const RecruitData& shown : mShowList) listed.insert(shown.game);
     for (const RecruitData& entry : list) {
-        if (Lists(mShowList, entry.game) || Lists(mList, entry.game)) continue;
+        if (!listed.insert(entry.game).second) continue;
         if (IsHeldBack(entry)) {
             mList.push_back(entry);
         } else {
@@ -62,11 +61,17 @@ void TvRecruitView::AddIcon(const RecruitData& entry) {
 }
 
 void TvRecruitView::OnAccountChange() {
-    for (auto entry = mList.end(); entry != mList.begin();) {
-        if (IsHeldBack(*--entry)) continue;
-        AddIcon(*entry);
-        entry = mList.erase(entry);
+    // From the last, as the icons have always come.
+    std::vector<RecruitData> heldBack;
+    for (auto entry = mList.rbegin(); entry != mList.rend(); ++entry) {
+        if (IsHeldBack(*entry)) {
+            heldBack.push_back(std::move(*entry));
+        } else {
+            AddIcon(*entry);
+        }
     }
+    std::ranges::reverse(heldBack);
+    mList = std::move(heldBack);
 }
 
 void TvRecruitView::OnClickItem(const std::string& gameCode, const RecruitDetailData& detail,

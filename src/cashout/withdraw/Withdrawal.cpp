@@ -93,13 +93,11 @@ void Withdrawal::Send(const std::string& paymentType, const std::string& account
             [self = *this](const MsgAckRoot& reply) { self.OnFixedReply(reply); });
         return;
     }
-    const double balance = LoginUserInfo::GetStoredAccount(CurrencyOf(withdrawData));
-    ServerNet::WithdrawApply(
-        {.zichanleixing = withdrawData.costType,
-         .total = total,
-         .zhifufangshi = paymentType,
-         .shoukuanzhanghao = account},
-        [self = *this, balance](const MsgAckRoot& reply) { self.OnOrdinaryReply(reply, balance); });
+    ServerNet::WithdrawApply({.zichanleixing = withdrawData.costType,
+                              .total = total,
+                              .zhifufangshi = paymentType,
+                              .shoukuanzhanghao = account},
+                             [self = *this](const MsgAckRoot& reply) { self.OnOrdinaryReply(reply); });
 }
 
 void Withdrawal::OnFixedReply(const MsgAckRoot& reply) const {
@@ -113,7 +111,7 @@ void Withdrawal::OnFixedReply(const MsgAckRoot& reply) const {
     Conclude();
 }
 
-void Withdrawal::OnOrdinaryReply(const MsgAckRoot& reply, double balanceWhenSent) const {
+void Withdrawal::OnOrdinaryReply(const MsgAckRoot& reply) const {
     SetRequestOut(false);
     if (reply.code != MsgAckRoot::kSuccess) {
         if (requestDelegate) requestDelegate->OnFailed(reply.msg);
@@ -122,7 +120,7 @@ void Withdrawal::OnOrdinaryReply(const MsgAckRoot& reply, double balanceWhenSent
         return;
     }
     if (requestDelegate) requestDelegate->OnSuccess();
-    Debit(balanceWhenSent);
+    Debit();
     RefetchTiers();
     AppsFlyerEventTracker::Track(eventGameTrack::withdraw_accountui_submitclick_1,
                                  {{"type", WithdrawType::Tracked(withdrawData.costType)}});
@@ -130,13 +128,14 @@ void Withdrawal::OnOrdinaryReply(const MsgAckRoot& reply, double balanceWhenSent
     Conclude();
 }
 
-void Withdrawal::Debit(double balanceWhenSent) const {
+void Withdrawal::Debit() const {
     const eCurrency currency = CurrencyOf(withdrawData);
     const double balance = LoginUserInfo::GetStoredAccount(currency);
     const double left = RoundHalfEven(balance - PriceOf(withdrawData), kBalanceDecimals);
     LoginUserInfo::SetAccount(currency, std::max(0.0, left));
-    // Another answer has set the balance meanwhile, and only the server knows whether that had the debit in it already.
-    if (balance != balanceWhenSent) AskForBalance(withdrawData.costType, currency);
+    // The answer has no balance, and only the server knows what else it holds: another answer may have set the balance
+    // meanwhile, with or without the debit, or one that paid may have come too late to be heard.
+    AskForBalance(withdrawData.costType, currency);
 }
 
 void Withdrawal::RefetchTiers() const {

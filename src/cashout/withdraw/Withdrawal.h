@@ -27,9 +27,9 @@ public:
 
 private:
     void OnFixedReply(const MsgAckRoot& reply) const;
-    /// `balanceWhenSent` is in the server's units.
-    void OnOrdinaryReply(const MsgAckRoot& reply, double balanceWhenSent) const;
-    void Debit(double balanceWhenSent) const;
+    void OnOrdinaryReply(const MsgAckRoot& reply) const;
+    /// Shows the debit at once, and then the server's balance.
+    void Debit() const;
     void RefetchTiers() const;
 
     WithdrawLimitInfo withdrawData;

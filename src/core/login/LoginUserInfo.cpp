@@ -5,6 +5,7 @@
 #include "frame/currency/Balances.h"
 #include "frame/currency/Exchange.h"
 #include "frame/events/GameEventManager.h"
+#include "frame/net/HttpProcess.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
 
@@ -21,6 +22,8 @@ struct SignedInState {
     eCurrency currency = eCurrency::NONE;
     float coinCashRate = 0;
     std::map<eCurrency, double> accountDic;
+    /// By currency, the `HttpProcess::AnswerOrder` of the latest answer whose balance was stored.
+    std::map<eCurrency, std::uint64_t> accountOrder;
     WithdrawLimitData tiers;
 };
 
@@ -99,6 +102,13 @@ eCurrency LoginUserInfo::getCurrency(std::string_view name) {
 }
 
 void LoginUserInfo::SetAccount(eCurrency currency, double value) {
+    // An answer that was overtaken by the answer to a later request tells of a balance older than the stored one. What
+    // the client works out itself holds until the next answer.
+    std::uint64_t& stored = State().accountOrder[currency];
+    if (const std::optional<std::uint64_t> order = HttpProcess::AnswerOrder()) {
+        if (*order < stored) return;
+        stored = *order;
+    }
     State().accountDic[currency] = value;
 }
 

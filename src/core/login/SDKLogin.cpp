@@ -25,6 +25,8 @@ using Phone = PhoneInfoWrapper;
 constexpr char kUnknownChannel[] = "unknown";
 constexpr char kInviteChannel[] = "af_app_invites";
 constexpr float kAttributionSeconds = 60;
+/// The entries named by "force_hide" or "force_display"; there are a few dozen at most.
+constexpr std::size_t kMostForcedEntries = 100;
 
 void Log(const std::string& message) {
     TvDebug::Log("SDKLogin->" + message, ColorType::SDKInit);
@@ -287,8 +289,12 @@ void SDKLogin::OnStrategy(const LoginABResponse& reply) {
 void SDKLogin::ApplySwitch(const ABDataFiled& field, LoginBackData& result) {
     if (field.fvalue.empty()) return;
     if (field.fkey == "RewardModel" && field.fvalue == "1") result.identity = 1;
-    if (field.fkey == "force_hide") m_forceHide = platform::Split(field.fvalue, ',');
-    if (field.fkey == "force_display") m_forceDisplay = platform::Split(field.fvalue, ',');
+    if (field.fkey == "force_hide") {
+        m_forceHide = platform::SplitServerList(field.fvalue, ',', kMostForcedEntries, "force_hide");
+    }
+    if (field.fkey == "force_display") {
+        m_forceDisplay = platform::SplitServerList(field.fvalue, ',', kMostForcedEntries, "force_display");
+    }
 }
 
 void SDKLogin::OnTiers(bool success, const WithdrawLimitData& tiers) {

@@ -88,6 +88,9 @@ struct Adv {
     LUMO_FIELDS(ads, balances, total, level, ttl, doubled, begin_countdown, play_countdown, extensions_json, pre_award,
                 extensions, rewards, zhanghuyue)
 
+    /// Not on the wire: whether `balances` were stored when the reply came, in their place among the answers.
+    bool stored = false;
+
     /// Null when nothing was granted.
     const Balances* FirstReward() const { return rewards && !rewards->empty() ? &rewards->front() : nullptr; }
 };

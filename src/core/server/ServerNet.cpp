@@ -25,6 +25,7 @@ enum class Notice { Never, WithRewards, Always };
 void Settle(Adv& adv, Notice notice) {
     if (!adv.balances) return;
     StoreBalances(*adv.balances);
+    adv.stored = true;
     LocalizeFirst(adv.rewards);
     if (notice == Notice::Always || (notice == Notice::WithRewards && adv.rewards)) {
         LoginUserInfo::NoticeAccountChange();
@@ -82,7 +83,7 @@ void ServerNet::FetchGameConfig(const std::string& bizCodes, Outcome<std::vector
                                     .biz_codes = bizCodes};
     const auto onReply = [act = std::move(completeAction)](const GameConfigResponse& reply) {
         if (reply.code == 0 && reply.data && !reply.data->list.empty()) return Call(act, true, reply.data->list);
-        if (reply.code == 0) NXDebug::Log("<color=red>未找到任何配置</color>");
+        if (reply.code == 0) NXDebug::LogColored("未找到任何配置", "red");
         Call(act, false, std::vector<GameConfig>());
     };
     HttpProcess::Post<GameConfigResponse>("/game/config", req, onReply, kNoRetry);
@@ -99,7 +100,8 @@ ExcitationRewardReq ServerNet::CreateGameRequestBean(const std::string& gameCode
 }
 
 void ServerNet::BeginGame(const std::string& gameCode, GameReply act, bool showloading) {
-    const auto onReply = [act = std::move(act)](ExcitationRewardRes& reply) {
+    const auto onReply = [act = std::move(act), gameCode](ExcitationRewardRes& reply) {
+        if (reply.code == MsgAckRoot::kSuccess) HttpProcess::BeganPlay(gameCode);
         if (reply.GetAdv() && reply.data->adv->pre_award) LocalizeCash(*reply.data->adv->pre_award);
         Call(act, reply);
     };

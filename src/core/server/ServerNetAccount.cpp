@@ -18,6 +18,8 @@ using platform::Call;
 using platform::Json;
 
 constexpr char kTiersPath[] = "/zhanghu/qiaduoshaofan";
+constexpr char kAccountPayPath[] = "/zhanghu/jiaoyi";
+constexpr char kStatisticsPath[] = "/game/statistics";
 constexpr char kWithdrawPath[] = "/zhanghu/qiafan";
 constexpr char kInvitationPath[] = "/game/invitation";
 constexpr char kRecruitPath[] = "/game/recruit";
@@ -48,7 +50,9 @@ void FetchTiers(const Json& query, ServerNet::Outcome<WithdrawLimitData> act, bo
 }  // namespace
 
 void ServerNet::AccountPay(const AccountPayRequest& req, Reply<AccountPayResponse> act) {
-    PostOnce("/zhanghu/jiaoyi", req, std::move(act));
+    // Two merges or bubbles that earn the same are asked for alike, and are two credits.
+    HttpProcess::NeverRepeated(kAccountPayPath);
+    PostOnce(kAccountPayPath, req, std::move(act));
 }
 
 void ServerNet::FetchAllWithdrawLimit(Outcome<WithdrawLimitData> act, bool showLoading) {
@@ -134,7 +138,8 @@ void ServerNet::SendUserEvent(const Send_BI_Data& req, CodeReply act) {
 }
 
 void ServerNet::SendStatistics(const Json& req, CodeReply act) {
-    PostForCode("/game/statistics", req, std::move(act));
+    HttpProcess::NeverRepeated(kStatisticsPath);
+    PostForCode(kStatisticsPath, req, std::move(act));
 }
 
 }  // namespace Torvane::SDK

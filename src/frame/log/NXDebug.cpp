@@ -24,6 +24,10 @@ void NXDebug::Log(std::string_view message) {
     if (EnableLog()) platform::Log::Info(message);
 }
 
+void NXDebug::LogColored(std::string_view message, std::string_view color) {
+    if (EnableLog()) platform::Log::Write(platform::LogLevel::Info, message, color);
+}
+
 void NXDebug::LogWarning(std::string_view message) {
     if (EnableLog()) platform::Log::Warning(message);
 }

@@ -16,6 +16,8 @@ public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
+    /// In `color`, a name or "#rrggbb", where the terminal shows colours.
+    static void LogColored(std::string_view message, std::string_view color);
 
     /// `format` holds "{0}", "{1}", ...
     template <class... Args>

@@ -6,7 +6,7 @@ namespace Torvane::SDK {
 
 void TvDebug::Log(std::string_view message, std::string_view color) {
     if (color.empty()) return NXDebug::Log("TvSDK->" + std::string(message));
-    NXDebug::LogFormat("<color=#{0}>TvSDK->{1}</color>", color, message);
+    NXDebug::LogColored("TvSDK->" + std::string(message), "#" + std::string(color));
 }
 
 void TvDebug::Log(std::string_view message, ColorType color) {

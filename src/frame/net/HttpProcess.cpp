@@ -9,11 +9,14 @@
 #include "frame/settings/TvNetworkViewerAsset.h"
 #include "frame/util/GameUtils.h"
 #include "frame/util/SDKMiniJson.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Strings.h"
+
+#include <deque>
 
 namespace Torvane::SDK {
 namespace {
@@ -26,10 +29,56 @@ constexpr int kTimingEventId = 404;
 constexpr int kLeastRandomQuery = 10'000'000;
 constexpr int kRandomQueryLimit = 100'000'000;
 
+constexpr std::size_t kLostRequestsKept = 64;
+
+/// The `rid` of each request that changes something and whose answer was lost on the way, by what it asks: the
+/// method, the address and the plain body's sign. A repeat of such a request while it is unanswered carries the same
+/// `rid`, so that the server knows it for a repeat and answers it with the first outcome. The requests of a game are
+/// the same for each play, so they are forgotten when a new play of that game begins.
+class LostRequests {
+public:
+    std::optional<std::string> RidOf(const std::string& key) const {
+        const auto found = std::ranges::find(m_entries, key, &Entry::key);
+        return found == m_entries.end() ? std::nullopt : std::optional(found->rid);
+    }
+
+    void Keep(const std::string& key, const std::string& rid, const std::string& game) {
+        Forget(key);
+        m_entries.push_back({key, rid, game});
+        if (m_entries.size() > kLostRequestsKept) m_entries.pop_front();
+    }
+
+    void Forget(const std::string& key) {
+        std::erase_if(m_entries, [&](const Entry& entry) { return entry.key == key; });
+    }
+
+    void ForgetGame(const std::string& game) {
+        std::erase_if(m_entries, [&](const Entry& entry) { return entry.game == game; });
+    }
+
+    void ForgetAddress(const std::string& address) {
+        std::erase_if(m_entries,
+                      [&](const Entry& entry) { return entry.key.find(" " + address + " ") != std::string::npos; });
+    }
+
+private:
+    struct Entry {
+        std::string key;
+        std::string rid;
+        /// The `game` member of the body; empty for a request of no game.
+        std::string game;
+    };
+    std::deque<Entry> m_entries;
+};
+
 struct PipelineState {
     platform::Ref<HttpClient> sender;
     std::string authorization;
     std::string token;
+    LostRequests lost;
+    /// Requests are numbered as they are built; the number of the one whose answer is being delivered, if any.
+    std::uint64_t built = 0;
+    std::optional<std::uint64_t> answering;
 };
 
 PipelineState& State() {
@@ -55,6 +104,34 @@ void HideOverlay() {
     RaiseShowLoading({false});
 }
 
+std::string RepeatKey(const std::string& method, const std::string& uri, const std::string& sign) {
+    return method + " " + uri + " " + sign;
+}
+
+std::string RepeatKey(const HttpSDKRequest& request) {
+    return RepeatKey(request.method, request.uri, request.GetRequestHeader("sign").value_or(""));
+}
+
+/// A transfer that failed and brought no body: whether the server did the work is not known.
+bool AnswerWasLost(const HttpSDKRequest& request) {
+    return (request.isNetworkError() || request.isHttpError()) && request.downloadText().empty();
+}
+
+/// A repeat of a lost request goes as the same request.
+std::string RidFor(const std::string& method, const std::string& uri, const std::string& sign) {
+    std::string fresh = platform::Replace(GameUtils::getuuId(), "-", "");
+    if (method == "GET") return fresh;
+    return State().lost.RidOf(RepeatKey(method, uri, sign)).value_or(std::move(fresh));
+}
+
+/// Only the answer to a request that changes something needs to be found again.
+void NoteOutcome(const HttpSDKRequest& request, const Json& body) {
+    if (request.method == "GET") return;
+    LostRequests& lost = State().lost;
+    if (!AnswerWasLost(request)) return lost.Forget(RepeatKey(request));
+    lost.Keep(RepeatKey(request), request.GetRequestHeader("rid").value_or(""), body["game"].Text());
+}
+
 }  // namespace
 
 /// The steps of one call. Post, Get and Put each take them in an order of their own.
@@ -78,6 +155,7 @@ public:
     }
 
     void Build(const std::string& method, int timeout, bool needReconnect = false) {
+        if (method != "GET") m_mute = platform::TheInput().MuteClicked();
         try {
             m_request = getHttpRequest(m_call.api, m_call.req, method, timeout);
             m_request->needReconnet = needReconnect;
@@ -95,9 +173,11 @@ public:
             return;
         }
         Inst().sendRequest(m_request,
-                           [self = shared_from_this(), steps](const std::string& text, const HttpSDKRequest&) {
+                           [self = shared_from_this(), steps](const std::string& text, const HttpSDKRequest& request) {
+                               NoteOutcome(request, self->m_call.req);
                                self->m_text = text;
                                steps(*self);
+                               self->m_mute.reset();
                            });
     }
 
@@ -106,7 +186,11 @@ public:
     }
 
     void DecodeAnswer() { m_answer = m_call.decode(m_text); }
-    void CallBack() const { m_answer.deliver(); }
+    void CallBack() const {
+        const std::optional<std::uint64_t> outer = std::exchange(State().answering, m_order);
+        m_answer.deliver();
+        State().answering = outer;
+    }
 
     void ReportTiming() const {
         if (!m_request) return;
@@ -125,6 +209,10 @@ private:
     std::string RequestText() const { return SDKMiniJson::Serialize(m_call.req); }
 
     Call m_call;
+    std::uint64_t m_order = ++State().built;
+    /// The control that sent a request that changes something takes no click until it is answered, whatever the
+    /// loading overlay does meanwhile.
+    std::shared_ptr<const platform::Input::Mute> m_mute;
     HttpSDKRequestPtr m_request;
     double m_startTime = 0;
     std::string m_text;
@@ -170,6 +258,18 @@ void HttpProcess::SendPut(Call call) {
     });
 }
 
+std::optional<std::uint64_t> HttpProcess::AnswerOrder() {
+    return State().answering;
+}
+
+void HttpProcess::BeganPlay(const std::string& game) {
+    State().lost.ForgetGame(game);
+}
+
+void HttpProcess::NeverRepeated(const std::string& api) {
+    State().lost.ForgetAddress(ServerUrl() + api);
+}
+
 bool HttpProcess::NetAvailable() {
     return platform::TheWeb().Reachable();
 }
@@ -212,8 +312,9 @@ HttpSDKRequestPtr HttpProcess::getHttpRequest(const std::string& api, const Json
 
     request->SetRequestHeader("Content-Type", "application/json");
     request->SetRequestHeader("Authorization", Authorization());
-    request->SetRequestHeader("sign", GameUtils::MD5String(plain));
-    request->SetRequestHeader("rid", platform::Replace(GameUtils::getuuId(), "-", ""));
+    const std::string sign = GameUtils::MD5String(plain);
+    request->SetRequestHeader("sign", sign);
+    request->SetRequestHeader("rid", RidFor(method, request->uri, sign));
     request->SetRequestHeader("Channel-Code", platform::ThePrefs().GetString("channel_code"));
     request->SetRequestHeader("productversionname", platform::TheEnvironment().appVersion);
     if (!token().empty() && !Contains(api, "/ab")) request->SetRequestHeader("accesstoken", token());
@@ -222,7 +323,8 @@ HttpSDKRequestPtr HttpProcess::getHttpRequest(const std::string& api, const Json
 
 std::optional<MsgAckRoot> HttpProcess::Decode(const std::string& data, platform::FieldRef reply, MsgAckRoot& envelope) {
     const bool looksEnveloped = Contains(data, "code") && Contains(data, "msg");
-    const Json json = looksEnveloped ? Json::Parse(data).value_or(nullptr) : Json();
+    Json json = looksEnveloped ? Json::Parse(data).value_or(nullptr) : Json();
+    platform::BoundServerDocument(json, "An answer");
     const std::optional<int> code = json["code"].IsInteger() ? json["code"].AsInt() : std::nullopt;
     if (!code || (code != MsgAckRoot::kSuccess && !json.Has("msg"))) {
         return MsgAckRoot{MsgAckRoot::kFailed, Secrets::Hide(data)};

@@ -45,6 +45,15 @@ public:
         SendPut({api, platform::ToJson(req), DecoderFor(std::move(back)), showloading, timeout});
     }
 
+    /// The place in the order of sending of the request whose answer is being delivered, if one is: answers may
+    /// overtake one another, and one that tells of an older state is the lower.
+    static std::optional<std::uint64_t> AnswerOrder();
+    /// A new play of `game` has begun, so its requests that were lost belong to the play before: one like them is new.
+    static void BeganPlay(const std::string& game);
+    /// For a request that is sent once for each thing that earns it, such as a credit for a merge: however like an
+    /// earlier one whose answer was lost, the next one to `api` is new.
+    static void NeverRepeated(const std::string& api);
+
     static bool NetAvailable();
     /// Empty until the player is signed in.
     static const std::string& token();

@@ -24,18 +24,18 @@ void GameLoadingUI::Show(float time) {
     showTime = time;
     GetNode()->SetPosition(kOutOfSight);
     // Out of sight it covers nothing, and the button that sent the request would send another.
-    TheInput().MuteClicked();
+    if (auto mute = TheInput().MuteClicked()) m_mute = std::move(mute);
     m_appearing.Cancel();
     m_appearing = DelayRun(kSecondsUnseen, [this] { GetNode()->SetPosition({}); });
 }
 
 void GameLoadingUI::OnDisable() {
-    TheInput().Unmute();
+    m_mute.reset();
 }
 
 void GameLoadingUI::OnDestroy() {
     BaseView::OnDestroy();
-    TheInput().Unmute();
+    m_mute.reset();
 }
 
 void GameLoadingUI::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/view/BaseView.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 class Text;
@@ -26,6 +27,8 @@ private:
     float showTime = 0;
     platform::Text* mText = nullptr;
     platform::Job m_appearing;
+    /// The control that showed it; a request keeps its own control muted until it is answered.
+    std::shared_ptr<const platform::Input::Mute> m_mute;
 };
 
 }  // namespace Torvane::SDK

@@ -20,12 +20,21 @@ std::vector<Ref<Backdrop>>& Shown() {
     return Slot<std::vector<Ref<Backdrop>>>();
 }
 
+/// A type of its own, for its slot.
+struct Openings {
+    Signal<> shown;
+};
+
 void Restyle() {
     std::erase_if(Shown(), [](const Ref<Backdrop>& backdrop) { return !backdrop; });
     for (std::size_t i = 0; i < Shown().size(); ++i) Shown()[i]->Dim(i > 0);
 }
 
 }  // namespace
+
+platform::Signal<>& Backdrop::OnShown() {
+    return Slot<Openings>().shown;
+}
 
 void Backdrop::Awake() {
     if (const auto* sheet = GetNode()->Get<Graphic>()) m_ownAlpha = sheet->GetColor().a;
@@ -39,6 +48,7 @@ void Backdrop::Dim(bool overWindow) {
 void Backdrop::OnEnable() {
     Shown().emplace_back(this);
     Restyle();
+    OnShown()();
 }
 
 void Backdrop::OnDisable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Signal.h"
 #include "platform/scene/Node.h"
 
 namespace Torvane::SDK {
@@ -10,6 +11,8 @@ class Backdrop final : public platform::Component {
 public:
     /// Over another window it is all but opaque; over the game, as its template says.
     void Dim(bool overWindow);
+    /// Each time a modal window opens, over the game or over another window.
+    static platform::Signal<>& OnShown();
 
 private:
     void Awake() override;

@@ -49,6 +49,7 @@ public:
 
     /// Puts the view above the other open views of the band.
     void SetLayer(ViewLayer layer);
+    ViewLayer Layer() const { return viewLayer; }
     int SortLayer();
     void SetSortLayer(int order);
 

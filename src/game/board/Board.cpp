@@ -4,6 +4,7 @@
 #include "game/board/Search.h"
 #include "game/bubbles/FreeBubbleMgr.h"
 #include "game/save/GameArchive.h"
+#include "game/viewkit/TemplateManager.h"
 #include "platform/graphics/Particles.h"
 
 namespace Lumo {
@@ -23,11 +24,14 @@ constexpr float kSaveDelay = 0.1f;
 
 constexpr float kMergeSwell = 1.3f;
 
+constexpr const char* kShownDot = "Board/ShownDot";
+
 }  // namespace
 
 void Board::Awake() {
     m_game = GetNode()->Get<GameMgr>();
     m_dots = Find("dots");
+    m_saved = Find("saved");
     m_bestDot = Find<DotCtrl>("**/m_bestDot");
     ShowBest();
 }
@@ -47,6 +51,7 @@ void Board::ShowBest(int pow) {
 
 void Board::Clear() {
     CancelJobs();
+    m_saved->DestroyChildren();
     m_dotMgr.CycleAll();
     m_map.clear();
 }
@@ -72,6 +77,15 @@ void Board::LayoutFromArchie(Grid saved) {
     m_SpawnDotPosY = SpawnHeight(kPlayBase);
     for (const CellInfo* cell : CellsOf(m_map)) DropIn(*cell, cell->pow);
     ShowBest();
+}
+
+void Board::ShowSaved(const Grid& saved) {
+    m_saved->DestroyChildren();
+    for (const CellInfo* cell : CellsOf(saved)) {
+        Node* shown = SDKWrapper::TemplateManager::New(kShownDot, m_saved);
+        shown->SetWorldPosition({cell->posX, cell->posY});
+        shown->Get<DotCtrl>()->SetPow(cell->pow);
+    }
 }
 
 DotCtrl* Board::Spawn(CellInfo& cell, int pow) {

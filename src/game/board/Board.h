@@ -18,6 +18,8 @@ public:
     /// Until the tutorial is done, with the tutorial's position and power.
     void Layout(int row, int col);
     void LayoutFromArchie(Grid saved);
+    /// Draws the saved dots in their cells, out of play, until the board is cleared or laid out.
+    void ShowSaved(const Grid& saved);
 
     /// The last dot takes the power; the others fly into it, and a refill follows.
     void Merge(const std::vector<DotCtrl*>& dots, int pow);
@@ -53,6 +55,7 @@ private:
 
     GameMgr* m_game = nullptr;
     platform::Node* m_dots = nullptr;
+    platform::Node* m_saved = nullptr;
     DotCtrl* m_bestDot = nullptr;
     Grid m_map;
     DotMgr m_dotMgr;

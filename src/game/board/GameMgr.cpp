@@ -141,6 +141,7 @@ void GameMgr::StartEndless(int level, bool fromArchive) {
     m_board->ShowBest();
     if (!GameArchive::PlayGuide()) return StartTutorial();
 
+    if (saved) m_board->ShowSaved(*saved);
     const auto begin = m_game->Bind([this, saved] {
         if (saved) {
             m_board->LayoutFromArchie(*saved);

@@ -3,6 +3,8 @@
 #include "game/board/Board.h"
 #include "game/board/Search.h"
 #include "platform/graphics/Line.h"
+#include "platform/runtime/Motion.h"
+#include "platform/runtime/Runtime.h"
 
 namespace Lumo {
 
@@ -46,6 +48,8 @@ Routine Hint::ShowGuide(std::vector<CellInfo> path) {
     for (const CellInfo& cell : path) {
         co_await Seconds(kStepSeconds);
         m_line->AddPoint({cell.posX, cell.posY});
+        // The hint comes back every few seconds until the player moves: a loop, painted at the resting rate.
+        const Motion::LoopSteps loop(Slot<Motion>());
         cell.dotCtrl->Shake(kHintSwell);
     }
     co_await Seconds(kLingerSeconds);

@@ -6,6 +6,7 @@
 #include "core/login/LoginUserInfo.h"
 #include "frame/currency/AssetUtil.h"
 #include "frame/currency/Balances.h"
+#include "frame/view/Backdrop.h"
 #include "game/collect/RewardConllectItem.h"
 #include "game/common/Const.h"
 #include "game/sound/SoundManager.h"
@@ -106,6 +107,7 @@ void RewardCollectMgr::Awake() {
     m_amountText = Find<Text>("m_amountObj/label/m_amountText");
     m_items.emplace(Find("m_ori"), GetNode());
     m_dotCycleMgr.emplace(Find("m_glowDot"), GetNode());
+    Backdrop::OnShown().Add(this, [this] { HideAmount(); });
 }
 
 void RewardCollectMgr::Play(int type, Vec2 from, const SpritePtr& /*sprite*/, const std::string& amount) {
@@ -159,11 +161,7 @@ void RewardCollectMgr::OnLanded(RewardConllectItem* item) {
 // It hangs below the point of landing, or as near there as it covers no text, and rises as far as it can without
 // reaching any, fading. It is left out where there is no such place.
 void RewardCollectMgr::ShowAmount(Vec2 at) {
-    KillTweens(m_amountObj);
-    KillTweens(m_amountLabel);
-    m_amountObj->SetActive(false);
-    m_amountObj->SetAlpha(1);
-    m_amountLabel->SetScale(1);
+    HideAmount();
     const auto flight = ClearFlight(at);
     if (!flight) return;
     m_amountObj->SetActive(true);
@@ -172,6 +170,14 @@ void RewardCollectMgr::ShowAmount(Vec2 at) {
     ScaleTo(m_amountLabel, 1, 0.2f);
     FadeTo(m_amountObj, 0, kAmountFadeSeconds).Delayed(kAmountSeconds - kAmountFadeSeconds);
     MoveWorldYTo(m_amountObj, flight->to.y, kAmountSeconds).OnComplete(this, [this] { m_amountObj->SetActive(false); });
+}
+
+void RewardCollectMgr::HideAmount() {
+    KillTweens(m_amountObj);
+    KillTweens(m_amountLabel);
+    m_amountObj->SetActive(false);
+    m_amountObj->SetAlpha(1);
+    m_amountLabel->SetScale(1);
 }
 
 Rect RewardCollectMgr::AmountOnScreen(Vec2 at) {

@@ -27,6 +27,8 @@ public:
     void Play(int type, platform::Vec2 from, const platform::SpritePtr& sprite, const std::string& amount);
     /// `completeAction` runs when the first of the three dots arrives.
     void PlayGlowDotEffect(platform::Vec2 from, platform::Action completeAction);
+    /// Whether a prize is on its way to the balances, which count it once it has landed.
+    bool IsFlying() const { return m_items && m_items->InUse() > 0; }
 
 protected:
     void Awake() override;
@@ -35,6 +37,8 @@ private:
     void FindTargets();
     void OnLanded(RewardConllectItem* item);
     void ShowAmount(platform::Vec2 at);
+    /// The amount is drawn above every window; one that opens while it rises would read through it.
+    void HideAmount();
     /// In world units.
     struct Flight {
         platform::Vec2 from;

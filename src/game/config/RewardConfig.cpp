@@ -28,7 +28,7 @@ void Unpack(std::string& text, std::vector<Entry>& list) {
     if (text.empty()) return;
     text = Torvane::SDK::TvCatogery::Decompress(text);
     std::string error;
-    auto unpacked = FromJsonText<std::vector<Entry>>(text, &error);
+    auto unpacked = FromServerText<std::vector<Entry>>(text, "A packed list of the configuration", &error);
     if (!unpacked) throw JsonError("a packed list: " + error);
     list = std::move(*unpacked);
 }
@@ -70,7 +70,7 @@ int SettleConfig::GetRandomType() const {
 }
 
 std::optional<RewardConfig> RewardConfig::Parse(const Json& document, std::string* error) {
-    std::optional<RewardConfig> config = FromJsonText<RewardConfig>(document.Text(), error);
+    std::optional<RewardConfig> config = FromServerText<RewardConfig>(document.Text(), "The configuration", error);
     if (!config) return std::nullopt;
     try {
         SplitWeights(config->popConfig.popSettles);

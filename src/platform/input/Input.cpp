@@ -109,8 +109,19 @@ bool Input::IsOverUi() const {
     return hit && hit->GetAbove<Canvas>();
 }
 
-void Input::MuteClicked() {
-    if (m_clicked) m_muted = m_clicked;
+std::shared_ptr<const Input::Mute> Input::MuteClicked() {
+    if (!m_clicked) return nullptr;
+    std::erase_if(m_mutes, [](const auto& mute) { return mute.expired(); });
+    auto mute = std::make_shared<const Mute>(Mute{m_clicked});
+    m_mutes.push_back(mute);
+    return mute;
+}
+
+bool Input::IsMuted(const Node* node) const {
+    return std::ranges::any_of(m_mutes, [node](const auto& held) {
+        const std::shared_ptr<const Mute> mute = held.lock();
+        return mute && mute->node.Get() == node;
+    });
 }
 
 void Input::Select(Node* node) {
@@ -179,7 +190,7 @@ void Input::HandleRelease(int id, bool mayClick) {
     const bool clicked = mayClick && pressed == PressReceiver(Reachable(Raycast(m_position)));
 
     Send(pressed, &PointerTarget::OnPointerUp);
-    if (clicked && pressed.Get() != m_muted.Get()) {
+    if (clicked && !IsMuted(pressed.Get())) {
         m_clicked = pressed;
         Send(pressed, &PointerTarget::OnPointerClick);
         m_clicked = nullptr;

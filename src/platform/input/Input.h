@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,14 @@ public:
     /// Whether what catches the pointer now is on a canvas.
     bool IsOverUi() const;
 
-    /// From within a click: its node gets no further click until `Unmute`. At any other time it does nothing.
-    void MuteClicked();
-    void Unmute() { m_muted = nullptr; }
+    /// Keeps a node from being clicked while it lives; several may hold one node.
+    struct Mute {
+        Ref<Node> node;
+    };
+    /// From within a click: its node gets no further click while what this returns lives. At any other time it gives
+    /// null.
+    [[nodiscard]] std::shared_ptr<const Mute> MuteClicked();
+    bool IsMuted(const Node* node) const;
 
     Node* Selected() const { return m_selected; }
     void Select(Node* node);
@@ -79,7 +85,7 @@ private:
     Ref<Node> m_dragged;
     Ref<Node> m_selected;
     Ref<Node> m_clicked;
-    Ref<Node> m_muted;
+    std::vector<std::weak_ptr<const Mute>> m_mutes;
 };
 
 }  // namespace platform

@@ -166,6 +166,28 @@ std::string Json::Text() const {
     return IsString() || IsNull() ? m_text : Dump();
 }
 
+void Json::KeepFirst(std::size_t most, std::string_view context, CutNotice cut) {
+    std::string where;
+    KeepFirst(most, where, context, cut);
+}
+
+void Json::KeepFirst(std::size_t most, std::string& where, std::string_view context, CutNotice cut) {
+    if (Size() > most) cut(context, where, Size());
+    if (m_items.size() > most) m_items.resize(most);
+    if (m_members.size() > most) m_members.resize(most);
+    const std::size_t outer = where.size();
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        where.append("[").append(std::to_string(index)).append("]");
+        m_items[index].KeepFirst(most, where, context, cut);
+        where.resize(outer);
+    }
+    for (auto& [name, value] : m_members) {
+        where.append(outer == 0 ? "" : ".").append(name);
+        value.KeepFirst(most, where, context, cut);
+        where.resize(outer);
+    }
+}
+
 std::size_t Json::Size() const {
     return m_items.size() + m_members.size();
 }

@@ -83,6 +83,12 @@ public:
     /// Makes this an array if it is none.
     Json& Push(Json item);
 
+    /// Heard of each array or object that `KeepFirst` cut: where it is, as "data.list[2].rewards", and how many items
+    /// or members it held.
+    using CutNotice = void (*)(std::string_view context, const std::string& where, std::size_t held);
+    /// Keeps the first `most` items of every array and members of every object, at any depth.
+    void KeepFirst(std::size_t most, std::string_view context, CutNotice cut);
+
     /// Numbers compare by value, and members in order.
     bool operator==(const Json& other) const;
 
@@ -91,6 +97,7 @@ private:
 
     Json(Kind kind, std::int64_t integer);
     void DumpTo(std::string& out) const;
+    void KeepFirst(std::size_t most, std::string& where, std::string_view context, CutNotice cut);
 
     Kind m_kind = Kind::Null;
     std::int64_t m_integer = 0;

@@ -54,6 +54,23 @@ std::string_view PopExpression(std::string_view& list) {
 
 }  // namespace
 
+void BoundServerDocument(Json& document, std::string_view context) {
+    document.KeepFirst(kMostServerItems, context,
+                       [](std::string_view context, const std::string& where, std::size_t held) {
+                           Log::Warning(fmt::format("{}: {} held {} items; the first {} are kept", context,
+                                                    where.empty() ? "the whole" : where, held, kMostServerItems));
+                       });
+}
+
+std::vector<std::string> SplitServerList(std::string_view text, char separator, std::size_t most,
+                                         std::string_view context) {
+    std::vector<std::string> parts = Split(text, separator);
+    if (parts.size() <= most) return parts;
+    Log::Warning(fmt::format("{} held {} items; the first {} are kept", context, parts.size(), most));
+    parts.resize(most);
+    return parts;
+}
+
 std::string ToQuery(const Json& object) {
     std::vector<std::string> pairs;
     for (const auto& [name, value] : object.Members()) {
@@ -101,13 +118,6 @@ void ThrowMismatch(std::string_view expected, const Json& found) {
 const std::vector<Json>& ItemsOf(const Json& json) {
     if (!json.IsArray()) ThrowMismatch("an array", json);
     return json.Items();
-}
-
-std::span<const Json> KeptItems(const Json& json, std::size_t most) {
-    const std::vector<Json>& items = ItemsOf(json);
-    if (items.size() <= most) return items;
-    Log::Warning(fmt::format("A list of {} items is cut to its first {}", items.size(), most));
-    return std::span(items).first(most);
 }
 
 const std::vector<Json::Member>& MembersOf(const Json& json) {

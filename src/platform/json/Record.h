@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -78,6 +77,28 @@ template <class T>
 std::optional<T> FromJsonText(std::string_view text, std::string* error = nullptr) {
     const std::optional<Json> json = Json::Parse(text, error);
     return json ? FromJson<T>(*json, error) : std::nullopt;
+}
+
+/// The most items of a list, or members of a map, that the game takes from a server. No list that the server means
+/// to send comes near it, while a peer's list of millions would cost every screen dearly.
+inline constexpr std::size_t kMostServerItems = 1000;
+
+/// Cuts every list and map of `document`, which came from a server, to `kMostServerItems`, and logs each cut, with
+/// `context` naming the document.
+void BoundServerDocument(Json& document, std::string_view context);
+
+/// The parts of a server's text that `separator` parts, at most `most` of them; logs what is dropped, with `context`
+/// naming the text.
+std::vector<std::string> SplitServerList(std::string_view text, char separator, std::size_t most,
+                                         std::string_view context);
+
+/// `FromJsonText` for a text that came from a server, bounded as `BoundServerDocument` does.
+template <class T>
+std::optional<T> FromServerText(std::string_view text, std::string_view context, std::string* error = nullptr) {
+    std::optional<Json> json = Json::Parse(text, error);
+    if (!json) return std::nullopt;
+    BoundServerDocument(*json, context);
+    return FromJson<T>(*json, error);
 }
 
 /// name=value for each member of an object, joined by "&". Nothing is escaped, and null is the empty text.
@@ -221,15 +242,6 @@ struct JsonCodec<std::shared_ptr<T>> : detail::NullableCodec<std::shared_ptr<T>>
     }
 };
 
-/// The longest list that a record takes in; what a document holds past it is dropped, and the drop logged. No list
-/// that the game reads or keeps comes near it, while a peer's list of millions would cost every screen dearly.
-inline constexpr std::size_t kMostListItems = 1000;
-
-namespace detail {
-/// The items that a list takes in, at most `most`; logs what it leaves out.
-std::span<const Json> KeptItems(const Json& json, std::size_t most = kMostListItems);
-}  // namespace detail
-
 template <class T>
 struct JsonCodec<std::vector<T>> {
     static Json Write(const std::vector<T>& items) {
@@ -239,7 +251,7 @@ struct JsonCodec<std::vector<T>> {
     }
     static void Read(const Json& json, std::vector<T>& items) {
         items.clear();
-        for (const Json& entry : detail::KeptItems(json)) {
+        for (const Json& entry : detail::ItemsOf(json)) {
             T item{};
             ReadJson(entry, item);
             items.push_back(std::move(item));

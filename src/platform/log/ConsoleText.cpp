@@ -9,8 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kOpeningTag = "<color=";
-constexpr std::string_view kClosingTag = "</color>";
 constexpr std::string_view kDefaultColorCode = "\x1b[39m";
 
 /// Characters that would move the cursor, ring, end the line or turn the text around; each is shown by its number.
@@ -23,15 +21,34 @@ bool IsControlByte(unsigned char byte) {
     return byte < 0x20 || byte == 0x7f;
 }
 
-/// The code point of the two- or three-byte sequence at `at`, or 0 when there is none there.
-char32_t WideCharacterAt(std::string_view text, std::size_t at) {
+bool IsStrayControl(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xa0;
+}
+
+struct Character {
+    char32_t code = 0;
+    /// 0 where no whole UTF-8 sequence of two bytes or more begins.
+    std::size_t length = 0;
+};
+
+/// The sequence of two to four bytes that begins at `at`.
+Character WideCharacterAt(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const auto follows = [&](std::size_t i) { return at + i < text.size() && (byte(i) & 0xc0) == 0x80; };
-    if ((byte(0) & 0xe0) == 0xc0 && follows(1)) return (byte(0) & 0x1f) << 6 | (byte(1) & 0x3f);
-    if ((byte(0) & 0xf0) == 0xe0 && follows(1) && follows(2)) {
-        return (byte(0) & 0x0f) << 12 | (byte(1) & 0x3f) << 6 | (byte(2) & 0x3f);
-    }
-    return 0;
+    const auto follow = [&](std::size_t count) {
+        for (std::size_t i = 1; i <= count; ++i) {
+            if (at + i >= text.size() || (byte(i) & 0xc0) != 0x80) return false;
+        }
+        return true;
+    };
+    const auto rest = [&](std::size_t count) {
+        char32_t code = 0;
+        for (std::size_t i = 1; i <= count; ++i) code = code << 6 | (byte(i) & 0x3f);
+        return code;
+    };
+    if ((byte(0) & 0xe0) == 0xc0 && follow(1)) return {(byte(0) & 0x1fu) << 6 | rest(1), 2};
+    if ((byte(0) & 0xf0) == 0xe0 && follow(2)) return {(byte(0) & 0x0fu) << 12 | rest(2), 3};
+    if ((byte(0) & 0xf8) == 0xf0 && follow(3)) return {(byte(0) & 0x07u) << 18 | rest(3), 4};
+    return {};
 }
 
 bool IsInvisible(char32_t character) {
@@ -54,29 +71,30 @@ std::string EscapeControls(std::string_view text) {
             escaped += fmt::format("\\x{:02x}", byte);
             continue;
         }
-        if (const char32_t wide = WideCharacterAt(text, at); IsInvisible(wide)) {
-            escaped += fmt::format("\\u{{{:04x}}}", static_cast<std::uint32_t>(wide));
-            at += wide < 0x800 ? 1 : 2;
+        const Character wide = WideCharacterAt(text, at);
+        if (wide.length == 0) {
+            escaped += IsStrayControl(byte) ? fmt::format("\\x{:02x}", byte) : std::string(1, text[at]);
             continue;
         }
-        escaped += text[at];
+        if (IsInvisible(wide.code)) {
+            escaped += fmt::format("\\u{{{:04x}}}", static_cast<std::uint32_t>(wide.code));
+        } else {
+            escaped += text.substr(at, wide.length);
+        }
+        at += wide.length - 1;
     }
     return escaped;
 }
 
-std::string ConsoleText(std::string_view rawLine, bool showsColors) {
-    const std::string escaped = EscapeControls(rawLine);
-    const std::string_view line = escaped;
-    const std::size_t opening = line.find(kOpeningTag);
-    const std::size_t inside = line.find('>', opening);
-    const std::size_t closing = line.rfind(kClosingTag);
-    if (closing == std::string_view::npos || inside >= closing) return std::string(line);
+std::string ConsoleText(std::string_view line, std::string_view color, bool showsColors) {
+    const std::optional<Color> shown = showsColors && !color.empty() ? Color::Parse(color) : std::nullopt;
+    if (!shown) return EscapeControls(line);
+    return fmt::format("{}{}{}", CodeOf(*shown), EscapeControls(line), kDefaultColorCode);
+}
 
-    const std::size_t value = opening + kOpeningTag.size();
-    const std::optional<Color> color = showsColors ? Color::Parse(line.substr(value, inside - value)) : std::nullopt;
-    return fmt::format("{}{}{}{}{}", line.substr(0, opening), color ? CodeOf(*color) : "",
-                       line.substr(inside + 1, closing - inside - 1), color ? kDefaultColorCode : "",
-                       line.substr(closing + kClosingTag.size()));
+std::string ListenerText(std::string_view line, std::string_view color) {
+    if (color.empty()) return EscapeControls(line);
+    return fmt::format("<color={}>{}</color>", EscapeControls(color), EscapeControls(line));
 }
 
 }  // namespace platform

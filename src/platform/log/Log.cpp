@@ -38,22 +38,23 @@ spdlog::level::level_enum ConsoleLevel(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view line) {
+void Log::Write(LogLevel level, std::string_view line, std::string_view color) {
     const auto lock = LockOutput();
     Output& output = TheOutput();
     const bool silenced = std::ranges::any_of(output.listeners, [](const LogListener* listener) {
         return listener->m_console == LogListener::Console::Silence;
     });
     if (!silenced && (level == LogLevel::Error || !output.errorsOnly)) {
-        const std::string text = ConsoleText(line, output.sink->should_color());
+        const std::string text = ConsoleText(line, color, output.sink->should_color());
         output.console.log(ConsoleLevel(level), spdlog::string_view_t(text));
     }
 
-    if (output.notifying) return;
+    if (output.notifying || output.listeners.empty()) return;
     output.notifying = true;
+    const std::string heard = ListenerText(line, color);
     for (std::size_t i = 0; i < output.listeners.size(); ++i) {
         try {
-            output.listeners[i]->m_callback(level, line);
+            output.listeners[i]->m_callback(level, heard);
         } catch (const std::exception& error) {
             output.console.error("A log listener failed: {}", EscapeControls(error.what()));
         }

@@ -15,7 +15,10 @@ public:
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }
-    static void Write(LogLevel level, std::string_view line);
+    static void Write(LogLevel level, std::string_view line) { Write(level, line, {}); }
+    /// In `color`, a name or "#rrggbb", on a terminal that shows colours. Nothing else colours a line: a `<color=…>`
+    /// tag that it holds is shown as it stands. Control characters are escaped for the terminal and the listeners.
+    static void Write(LogLevel level, std::string_view line, std::string_view color);
 
     /// Keeps everything but errors off standard error. Listeners still hear every line.
     static void SetErrorsOnly(bool errorsOnly);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/base/TypeName.h"
 #include "platform/resources/Element.h"
@@ -94,6 +95,20 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = Detach();
     auto& siblings = m_parent->m_children;
     siblings.insert(siblings.begin() + std::clamp(index, 0, m_parent->ChildCount()), std::move(self));
+}
+
+void Node::PutFirst(std::span<Node* const> leading) {
+    std::unordered_map<const Node*, std::size_t> places;
+    for (std::size_t place = 0; place < leading.size(); ++place) places.try_emplace(leading[place], place);
+    std::vector<std::unique_ptr<Node>> arranged(leading.size());
+    std::vector<std::unique_ptr<Node>> others;
+    for (std::unique_ptr<Node>& child : m_children) {
+        const auto place = places.find(child.get());
+        (place == places.end() ? others.emplace_back() : arranged[place->second]) = std::move(child);
+    }
+    std::erase(arranged, nullptr);
+    std::ranges::move(others, std::back_inserter(arranged));
+    m_children = std::move(arranged);
 }
 
 void Node::BringToFront() {

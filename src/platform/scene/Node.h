@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     std::vector<Node*> Children() const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
+    /// Puts those of `leading` that are children first, in that order, and the others after them in the order they
+    /// had, in linear time.
+    void PutFirst(std::span<Node* const> leading);
     void BringToFront();
 
     /// The node at a path of names below this one, active or not, or its component T. "**/name" looks at any depth.

@@ -22,6 +22,8 @@ public:
     Handler<> onStart;
     Handler<> onUpdate;
     Handler<> onComplete;
+    /// A step of a loop that goes on until stopped, which moves no more than an endless tween does.
+    bool loopStep = false;
 
     bool IsKilled() const { return m_killed || owner.IsOver(); }
     bool IsOver() const { return m_complete || IsKilled(); }

@@ -7,6 +7,7 @@
 namespace platform {
 
 void Tweener::Add(std::shared_ptr<Timeline> timeline) {
+    timeline->loopStep = Slot<Motion>().MakesLoopSteps();
     m_entries.push_back({std::move(timeline), TheClock().Time(), TheClock().RealTime()});
 }
 
@@ -23,7 +24,8 @@ void Tweener::Step() {
         const double elapsed = timeline.base == TimeBase::Real ? clock.RealTime() - m_entries[i].realStart
                                                                : clock.Time() - m_entries[i].scaledStart;
         // One that waits out its delay shows nothing new yet.
-        if (timeline.passes != kEndless && !timeline.IsOver() && elapsed >= timeline.delay) motion.NoteOneShot();
+        const bool once = timeline.passes != kEndless && !timeline.loopStep;
+        if (once && !timeline.IsOver() && elapsed >= timeline.delay) motion.NoteOneShot();
         timeline.Seek(elapsed);
     }
 

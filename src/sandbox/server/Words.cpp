@@ -39,6 +39,10 @@ const std::map<std::string_view, std::string_view, std::less<>>& Indonesian() {
         {"Cloud headphones", "Headphone awan"},
         {"Comet watch", "Jam komet"},
         {"Sunny camera", "Kamera cerah"},
+        // Prizes of the puzzle pieces
+        {"Cloud Headphones", "Headphone Awan"},
+        {"Pocket Camera", "Kamera Saku"},
+        {"Comet Skateboard", "Skateboard Komet"},
         // The lucky spin's ring
         {"A few coins", "Sedikit koin"},
         {"A note", "Selembar uang"},

@@ -152,6 +152,21 @@ TEST_F(TrackingTest, ADeviceThatNeverSignsInDropsSpentRecordsAtLoad) {
     EXPECT_EQ(stored[0]["userEvent"]["event_name"].Text(), "fresh");
 }
 
+TEST_F(TrackingTest, ALongSavedQueueLoadsWhole) {
+    constexpr int kSaved = 2500;
+    Tracker::Track("saved");
+    const Json record = Stored(UploadDataManager::userEventTable)[0];
+    Json saved = Json::Array();
+    for (int i = 0; i < kSaved; ++i) saved.Push(Json(record).Set("id", "saved-" + std::to_string(i)));
+    platform::TheFiles().Write(UploadDataManager::userEventTable, EncryUtil::EntryData(saved.Dump()));
+
+    Restart();
+    Tracker::Track("after");
+    const Json stored = Stored(UploadDataManager::userEventTable);
+    ASSERT_EQ(stored.Size(), kSaved + 1u);
+    EXPECT_EQ(stored[kSaved - 1]["id"].Text(), "saved-" + std::to_string(kSaved - 1));
+}
+
 TEST_F(TrackingTest, DamagedQueueFilesDoNotStopTracking) {
     platform::TheFiles().Write(UploadDataManager::userEventTable, "not a queue");
     platform::TheFiles().Write(UploadDataManager::userKeyEventTable,

@@ -1,8 +1,11 @@
 #include "frame/net/HttpProcess.h"
 
 #include "frame/events/GameEventManager.h"
+#include "frame/interaction/ButtonClickHelper.h"
 #include "frame/net/EncryUtil.h"
+#include "frame/popups/GameLoadingController.h"
 #include "frame/util/GameUtils.h"
+#include "frame/view/Global.h"
 #include "platform/storage/Prefs.h"
 #include "platform/web/Url.h"
 #include "support/RuntimeTest.h"
@@ -30,7 +33,7 @@ struct Reply : MsgAckRoot {
     LUMO_DERIVED_FIELDS(MsgAckRoot, data)
 };
 
-/// Answers every request with `response`, a frame later.
+/// Answers every request with `response`, a frame later, but for those to the `held` path.
 struct CannedWeb final : platform::WebClient {
     Id Send(platform::WebRequest request, Done done) override {
         if (broken) throw std::runtime_error("no handle");
@@ -40,7 +43,13 @@ struct CannedWeb final : platform::WebClient {
     }
     void Abort(Id id) override { waiting.erase(id); }
     void Poll() override {
-        for (const auto& [id, done] : std::exchange(waiting, {})) done(response);
+        for (const auto& [id, done] : std::exchange(waiting, {})) {
+            if (!held.empty() && platform::UrlPath(sent[id - 1].url) == held) {
+                waiting[id] = done;
+            } else {
+                done(response);
+            }
+        }
     }
     bool Reachable() const override { return reachable; }
     std::size_t Pending() const override { return waiting.size(); }
@@ -48,6 +57,7 @@ struct CannedWeb final : platform::WebClient {
     WebResponse response;
     bool reachable = true;
     bool broken = false;
+    std::string held;
     std::vector<platform::WebRequest> sent;
     std::map<Id, Done> waiting;
 };
@@ -198,6 +208,75 @@ TEST_F(Pipeline, OnlyAFailureWithoutABodyIsSentAgainAndOnlyWhenAskedFor) {
     web->response = {500, "oops!"};
     Post("/user/login", true);
     EXPECT_EQ(web->sent.size(), 6u);
+}
+
+TEST_F(Pipeline, ARepeatOfALostRequestCarriesItsRidUntilAnAnswerComes) {
+    const Json body = Json::Object({{"game", "slot"}});
+    const auto ridOfLast = [&] {
+        return *std::ranges::find(web->sent.back().headers, "rid", &platform::WebHeaders::value_type::first);
+    };
+    const auto send = [&](const std::string& method, const std::string& api, const Json& request) {
+        if (method == "PUT") HttpProcess::Put<Reply>(api, request, nullptr);
+        if (method == "POST") HttpProcess::Post<Reply>(api, request, nullptr, false);
+        if (method == "GET") HttpProcess::Get<Reply>(api, request, nullptr);
+        Step(3);
+        return ridOfLast().second;
+    };
+
+    web->response = {.error = "timed out"};
+    const std::string lost = send("POST", "/x", body);
+    EXPECT_EQ(send("POST", "/x", body), lost) << "the same request again";
+    EXPECT_NE(send("POST", "/y", body), lost) << "another address";
+    EXPECT_NE(send("POST", "/x", Json::Object({{"game", "pieces"}})), lost) << "another body";
+    EXPECT_NE(send("PUT", "/x", body), lost) << "another method";
+    const std::string lostGet = send("GET", "/x", platform::ToJson(Query()));
+    EXPECT_NE(send("GET", "/x", platform::ToJson(Query())), lostGet) << "a GET changes nothing";
+
+    web->response = {503, ""};
+    EXPECT_EQ(send("POST", "/x", body), lost) << "a failure without a body tells nothing";
+    web->response = Enciphered(R"({"code":1003,"msg":"claimed"})", 400);
+    EXPECT_EQ(send("POST", "/x", body), lost) << "the repeat that is answered";
+    web->response = Enciphered(kSuccess);
+    EXPECT_NE(send("POST", "/x", body), lost) << "a repeat after an answer is a new request";
+
+    web->response = {.error = "timed out"};
+    const std::string lostEnd = send("POST", "/x", body);
+    HttpProcess::BeganPlay("pieces");
+    EXPECT_EQ(send("POST", "/x", body), lostEnd) << "another game began";
+    HttpProcess::BeganPlay("slot");
+    const std::string lostCredit = send("POST", "/x", body);
+    EXPECT_NE(lostCredit, lostEnd) << "a new play of its game";
+    HttpProcess::NeverRepeated("/y");
+    EXPECT_EQ(send("POST", "/x", body), lostCredit) << "another address is never repeated";
+    HttpProcess::NeverRepeated("/x");
+    EXPECT_NE(send("POST", "/x", body), lostCredit) << "one for each thing that earns it";
+}
+
+TEST_F(Pipeline, AControlWhoseRequestIsOutSendsNoSecondOneWhateverTheOverlayDoes) {
+    Global::RegistController<GameLoadingController>();
+    platform::Node* controls = Build(R"(<node>
+        <node name="wheel" size="200 200" pos="-200 0"/><node name="page" size="200 200" pos="200 0"/></node>)");
+    for (const char* name : {"wheel", "page"}) {
+        ButtonClickHelper::AddClickEvent(controls->Find(name), [](platform::Node* control) {
+            HttpProcess::Post<Reply>("/" + control->Name(), Json::Object(), nullptr, false, true);
+        });
+    }
+    const auto wheelRequests = [&] {
+        return std::ranges::count(web->sent, "https://api.example.com/wheel", &platform::WebRequest::url);
+    };
+
+    web->held = "/wheel";
+    Tap("wheel");
+    Tap("page");
+    Step(3);
+    EXPECT_THAT(steps, ElementsAre("show 10", "show 10", "hide")) << "the page's answer closes the overlay";
+    Tap("wheel");
+    EXPECT_EQ(wheelRequests(), 1);
+
+    web->held.clear();
+    Step(3);
+    Tap("wheel");
+    EXPECT_EQ(wheelRequests(), 2) << "once it is answered";
 }
 
 TEST_F(Pipeline, ARequestThatNeverLeavesStillReachesItsCallerAndFreesTheScreen) {

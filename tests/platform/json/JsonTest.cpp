@@ -101,6 +101,25 @@ TEST(Record, NamesTheFieldThatDoesNotFit) {
     }
 }
 
+TEST(Json, KeepsTheFirstItemsOfEveryLongListAndMapAndSaysWhereItCut) {
+    static std::vector<std::string> cuts;
+    Json rewards = Json::Array();
+    Json extensions = Json::Object();
+    for (int i = 0; i < 5; ++i) {
+        rewards.Push(i);
+        extensions.Set("game" + std::to_string(i), Json::Object({{"rewards", rewards}}));
+    }
+    Json answer =
+        Json::Object({{"data", Json::Object({{"list", Json::Array({rewards, 1})}, {"extensions", extensions}})}});
+    answer.KeepFirst(3, "An answer", [](std::string_view context, const std::string& where, std::size_t held) {
+        cuts.push_back(std::string(context) + " " + where + " " + std::to_string(held));
+    });
+    EXPECT_EQ(answer.Dump(),
+              R"({"data":{"list":[[0,1,2],1],"extensions":{"game0":{"rewards":[0]},"game1":{"rewards":[0,1]},)"
+              R"("game2":{"rewards":[0,1,2]}}}})");
+    EXPECT_EQ(cuts, (std::vector<std::string>{"An answer data.list[0] 5", "An answer data.extensions 5"}));
+}
+
 TEST(Enum, NamesFollowTheDeclaredValues) {
     EXPECT_EQ(NameOf(Suit::Spades), "Spades");
     EXPECT_EQ(NameOf(Card::Side::Back), "Back");

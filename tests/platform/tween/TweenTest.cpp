@@ -1,3 +1,4 @@
+#include "platform/runtime/Motion.h"
 #include "platform/tween/Tweens.h"
 #include "support/RuntimeTest.h"
 
@@ -108,6 +109,36 @@ TEST_F(TweenTest, LoopsRestartOrGoBack) {
     Wait(10.25);
     EXPECT_NEAR(Length(node->Position() - Vec2(50, 0)), 0, 0.01);
     EXPECT_THAT(heard, ElementsAre("back"));
+}
+
+// The window rests while only loops move: a one-shot tween says so while it runs, but not while it waits, and not
+// when it is one step of a loop that starts itself again.
+TEST_F(TweenTest, OnlyARunningOneShotReportsMotion) {
+    Motion& motion = Slot<Motion>();
+    const auto movesAfter = [&](double seconds) {
+        motion.TakeOneShot();
+        Wait(seconds);
+        return motion.TakeOneShot();
+    };
+    MoveXTo(node, 100, 1).Looped(kEndless);
+    EXPECT_FALSE(movesAfter(0.5));
+
+    const Tween once = MoveYTo(node, 100, 0.5f).Delayed(1);
+    EXPECT_FALSE(movesAfter(0.9));
+    EXPECT_TRUE(movesAfter(0.3));
+    Wait(0.5);
+    EXPECT_FALSE(movesAfter(0.5));
+
+    std::function<void()> turn = [&] {
+        const Motion::LoopSteps loop(motion);
+        ScaleTo(node, node->Scale().x + 1, 0.2f).Delayed(0.1f).OnComplete(turn);
+    };
+    turn();
+    EXPECT_FALSE(movesAfter(2));
+    EXPECT_GT(node->Scale().x, 5);
+    EXPECT_FALSE(motion.MakesLoopSteps());
+    ScaleTo(node, 0, 0.2f);
+    EXPECT_TRUE(movesAfter(0.1));
 }
 
 TEST_F(TweenTest, ASequenceKeepsItsOrderInEveryPassEvenWithinOneFrame) {

@@ -134,48 +134,85 @@ TEST_F(SandboxHttps, ASilentConnectionBlocksNeitherOthersNorTheEnd) {
     close(silent);
 }
 
-/// Peers that finish the handshake and then send their requests a byte at a time, more of them than the listener
-/// once had workers.
-TEST(SandboxListener, SlowPeersNeitherStarveOthersNorOutlastTheirDeadline) {
-    constexpr int kSlowPeers = 6;
-    constexpr std::size_t kSlowBodyBytes = 100;
-    const TempFolder folder;
-    const Certificate certificate = Certificate::LoadOrMake(folder.Path());
-    HttpsListener listener(certificate, std::chrono::seconds(2));
-    ASSERT_TRUE(listener.Bind(0));
-    std::atomic<int> slowArrived = 0;
-    listener.Serve([&](const HttpRequest& request) {
-        if (request.path == "/slow") ++slowArrived;
-        return HttpResponse{.body = "served " + request.path};
-    });
-
-    const auto client = [&] {
-        auto made = std::make_unique<httplib::SSLClient>("127.0.0.1", listener.Port());
-        made->set_ca_cert_path(certificate.certificateFile.c_str());
-        return made;
-    };
-    std::atomic<int> slowStarted = 0;
-    std::vector<int> slowStatus(kSlowPeers, 0);
-    std::vector<std::thread> slowPeers;
-    for (int peer = 0; peer < kSlowPeers; ++peer) {
-        slowPeers.emplace_back([&, peer] {
-            const auto trickle = [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                if (offset == 0) ++slowStarted;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                return sink.write("x", 1);
-            };
-            const httplib::Result result = client()->Post("/slow", kSlowBodyBytes, trickle, "text/plain");
-            slowStatus[peer] = result ? result->status : -1;
+/// A listener whose handler counts the slow requests that arrived in full, and peers that finish the handshake and
+/// then send their requests a byte at a time.
+class SandboxListener : public testing::Test {
+protected:
+    void Serve(std::chrono::milliseconds arrivalLimit) {
+        listener.emplace(certificate, arrivalLimit);
+        ASSERT_TRUE(listener->Bind(0));
+        listener->Serve([&](const HttpRequest& request) {
+            if (request.path == "/slow") ++slowArrived;
+            return HttpResponse{.body = "served " + request.path};
         });
     }
-    while (slowStarted < kSlowPeers) std::this_thread::yield();
 
-    const httplib::Result fast = client()->Get("/fast");
-    ASSERT_TRUE(fast) << httplib::to_string(fast.error());
-    EXPECT_EQ(fast->body, "served /fast");
-    EXPECT_EQ(slowArrived, 0) << "the slow peers were done before the quick one was served";
+    std::unique_ptr<httplib::SSLClient> Client() {
+        auto made = std::make_unique<httplib::SSLClient>("127.0.0.1", listener->Port());
+        made->set_ca_cert_path(certificate.certificateFile.c_str());
+        return made;
+    }
 
-    for (std::thread& peer : slowPeers) peer.join();
+    /// Each sends a byte every tenth of a second until `bytes` are sent or `stopped` is set. Returns when `begun` of
+    /// them are sending.
+    void StartSlowPeers(int count, std::size_t bytes, int begun) {
+        slowStatus.assign(count, 0);
+        for (int peer = 0; peer < count; ++peer) {
+            slowPeers.emplace_back([this, peer, bytes] {
+                const auto trickle = [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset == 0) ++slowStarted;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    return !stopped && sink.write("x", 1);
+                };
+                const httplib::Result result = Client()->Post("/slow", bytes, trickle, "text/plain");
+                slowStatus[peer] = result ? result->status : -1;
+                ++slowEnded;
+            });
+        }
+        while (slowStarted < begun) std::this_thread::yield();
+    }
+
+    void JoinSlowPeers() {
+        for (std::thread& peer : slowPeers) peer.join();
+    }
+
+    const TempFolder folder;
+    const Certificate certificate = Certificate::LoadOrMake(folder.Path());
+    std::atomic<int> slowArrived = 0;
+    std::atomic<int> slowStarted = 0;
+    std::atomic<int> slowEnded = 0;
+    std::atomic<bool> stopped = false;
+    std::vector<int> slowStatus;
+    std::vector<std::thread> slowPeers;
+    std::optional<HttpsListener> listener;
+};
+
+TEST_F(SandboxListener, AQuickRequestIsAnsweredWhileMoreSlowPeersThanWorkersGoOnSending) {
+    constexpr int kSlowPeers = static_cast<int>(HttpsListener::kWorkers) + 4;
+    constexpr std::size_t kEndlessBytes = 1 << 20;
+    // Without room made for it, it would wait for its handshake until the slow peers end.
+    constexpr std::chrono::seconds kHandshakePatience(20);
+    Serve(std::chrono::minutes(10));
+    StartSlowPeers(kSlowPeers, kEndlessBytes, HttpsListener::kWorkers);
+
+    const std::unique_ptr<httplib::SSLClient> client = Client();
+    client->set_connection_timeout(kHandshakePatience);
+    const httplib::Result quick = client->Get("/fast");
+    const int endedBeforeTheAnswer = slowEnded;
+    stopped = true;
+    JoinSlowPeers();
+    ASSERT_TRUE(quick) << httplib::to_string(quick.error());
+    EXPECT_EQ(quick->body, "served /fast");
+    EXPECT_LT(endedBeforeTheAnswer, kSlowPeers) << "the quick request waited for every slow peer to end";
+    EXPECT_EQ(slowArrived, 0);
+}
+
+TEST_F(SandboxListener, ARequestThatTricklesInIsCutOffAtItsDeadline) {
+    constexpr int kSlowPeers = 3;
+    constexpr std::size_t kSlowBodyBytes = 100;
+    Serve(std::chrono::seconds(2));
+    StartSlowPeers(kSlowPeers, kSlowBodyBytes, kSlowPeers);
+    JoinSlowPeers();
     EXPECT_THAT(slowStatus, testing::Each(testing::Ne(200)));
     EXPECT_EQ(slowArrived, 0) << "a request went on arriving past its deadline";
 }

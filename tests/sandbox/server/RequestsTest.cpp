@@ -88,7 +88,7 @@ TEST_F(SandboxRequests, AccountsBelongToDevicesAndCountTheirDays) {
     EXPECT_EQ(login["extensions"]["sign_ins"].AsInt(), 3);
 }
 
-TEST_F(SandboxRequests, ADeviceWithoutAnyIdentifierIsRefusedRatherThanShareAnAccount) {
+TEST_F(SandboxRequests, ADeviceWithoutAnyIdentifierOrWithZeroedOnesIsRefusedRatherThanShareAnAccount) {
     Send(Credit());
     const Json blank = Json::Object({{"android_id", ""},
                                      {"idfv", ""},
@@ -98,13 +98,23 @@ TEST_F(SandboxRequests, ADeviceWithoutAnyIdentifierIsRefusedRatherThanShareAnAcc
                                      {"imei", ""},
                                      {"bid", ""},
                                      {"country", "US"}});
-    for (const Json& body : {Json::Object(), blank}) {
+    const Json zeroed = Json::Object({{"google_id", "00000000-0000-0000-0000-000000000000"},
+                                      {"idfa", "00000000-0000-0000-0000-000000000000"},
+                                      {"oaid", "0000"},
+                                      {"imei", "-"}});
+    for (const Json& body : {Json::Object(), blank, zeroed}) {
         token.clear();
         const Json envelope = Post("/user/login", body);
         EXPECT_EQ(envelope["code"].AsInt(), 400) << body.Dump();
         EXPECT_FALSE(envelope["data"].Has("access_token")) << body.Dump();
     }
     EXPECT_EQ(SignIn()["zhanghuyue"][1]["total"].AsDouble(), 0.1);
+
+    const auto userKeyOf = [&](const char* bid) {
+        token.clear();
+        return Post("/user/login", Json(zeroed).Set("bid", bid))["data"]["uk"].Text();
+    };
+    EXPECT_NE(userKeyOf("tablet"), userKeyOf("phone")) << "the zeroed advertising id made one account of two";
 }
 
 TEST_F(SandboxRequests, ARestartKeepsBalancesTokensAndCredentials) {
@@ -138,6 +148,30 @@ TEST_F(SandboxRequests, TheStrategyAnswersTheCodesAskedFor) {
     EXPECT_EQ(Post("/ab", Json::Object({{"biz_codes", "entrance"}}))["data"].Dump(),
               R"([{"vid":"sandbox","biz":"entrance","fields":)"
               R"([{"fkey":"RewardModel","fvalue":"0"},{"fkey":"force_display","fvalue":"1,14"}]}])");
+}
+
+TEST_F(SandboxRequests, TheLanguageOfTheStrategyHoldsForEveryTextTheServerMakesForThatDevice) {
+    struct Case {
+        const char* lang;
+        const char* firstTask;
+        const char* partnerTitle;
+    };
+    // Each one after another on one device: the last language named is the one kept.
+    for (const Case& named :
+         {Case{"id", "Absen", "Kite Cove mencari penguji!"}, Case{"en", "Sign in", "Kite Cove is looking for testers!"},
+          Case{"Indonesian", "Absen", "Kite Cove mencari penguji!"},
+          Case{"fr", "Sign in", "Kite Cove is looking for testers!"}}) {
+        const Json strategy = Post(
+            "/ab", Json::Object(
+                       {{"biz_codes", "cashout"}, {"lang", named.lang}, {"android_id", "phone"}}))["data"][0]["fields"];
+        const auto common =
+            std::ranges::find_if(strategy.Items(), [](const Json& field) { return field["fkey"].Text() == "common"; });
+        ASSERT_NE(common, strategy.Items().end()) << named.lang;
+        const std::optional<Json> tasks = Json::Parse((*common)["fvalue"].Text());
+        ASSERT_TRUE(tasks) << named.lang;
+        EXPECT_EQ((*tasks)[0]["title"].Text(), named.firstTask) << named.lang;
+        EXPECT_EQ(Get("/game/recruit/kitecove")["data"]["content_top"].Text(), named.partnerTitle) << named.lang;
+    }
 }
 
 TEST_F(SandboxRequests, StatBatchesAreSplitAndNeedNoSignIn) {

@@ -66,6 +66,20 @@ TEST_F(SandboxWebClients, ScriptsTakeTheirTurnsAndOnlySomeReachTheServer) {
     EXPECT_EQ(direct->Sent(kPay).size(), 7U);
 }
 
+TEST_F(SandboxWebClients, TheServersOwnAnswerIsHeardWhateverBecomesOfIt) {
+    std::vector<std::string> served;
+    const auto hear = [&](const platform::WebResponse& response) {
+        served.push_back(EnvelopeOf(response.body)["data"]["total"].Text());
+    };
+    direct->Next(kPay, Script::LoseAnswer().Heard(hear));
+    direct->Next(kPay, Script::Drop().Heard(hear));
+    direct->Next(kPay, Script::Real().After(20).Heard(hear));
+    for (int request = 0; request < 3; ++request) Credit();
+    Pass(11);
+    EXPECT_THAT(served, ElementsAre("1", "2"));
+    EXPECT_THAT(heard, ElementsAre("Connection reset", "Connection refused", "Request timeout"));
+}
+
 TEST_F(SandboxWebClients, HeldAndDelayedAnswersAreOvertaken) {
     direct->Next(kPay, Script::Real().Held());
     direct->Next(kPay, Script::Real().After(2));

@@ -76,7 +76,7 @@ protected:
     template <class Task>
     std::optional<std::vector<Task>> ParseTaskList(std::string_view text) const {
         std::string error;
-        auto tasks = platform::FromJsonText<std::vector<Task>>(text, &error);
+        auto tasks = platform::FromServerText<std::vector<Task>>(text, "The task list", &error);
         if (!tasks) Log("The task list cannot be read: " + error);
         return tasks;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cashout/tasks/common/TaskRow.h"
@@ -28,10 +30,11 @@ public:
 
 private:
     TaskRow* FindRow(const std::string& id) const;
-    std::vector<TaskRow*> All() const;
 
     std::vector<TaskRow*> m_TaskNormalList;
     std::vector<TaskRow*> m_TaskFinishList;
+    /// The first row added under each id.
+    std::unordered_map<std::string, TaskRow*> m_byId;
 };
 
 }  // namespace Torvane::SDK

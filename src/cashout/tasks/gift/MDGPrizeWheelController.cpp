@@ -9,8 +9,7 @@ MDGPrizeWheelController::MDGPrizeWheelController() : LayeredController(VPath::MD
 void MDGPrizeWheelController::Show(const std::vector<MDGPrizeWheelItemData>& data, int target,
                                    platform::Action callback) {
     if (mView || !OpenWindow()) return;
-    mView->InitWheelItems(data);
-    mView->SetSpinTarget(target);
+    mView->InitWheelItems(data, target);
     mView->onSpinEnd.Add(std::move(callback));
 }
 

@@ -6,6 +6,8 @@
 #include "frame/animation/Entrance.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
+#include "platform/log/Log.h"
+#include "platform/text/Format.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 
@@ -15,6 +17,8 @@ using namespace platform;
 
 constexpr char kSliceTemplate[] = "GameMultiDayGiftView/Prefab/MDGPrizeWheelItem";
 constexpr float kFullTurn = 360;
+/// A slice narrower than 30 degrees no longer holds its text.
+constexpr std::size_t kMostSlices = 12;
 
 void MDGPrizeWheelItem::Init(const MDGPrizeWheelItemData& data, float degrees) {
     auto* image = GetNode()->Get<Image>();
@@ -37,8 +41,19 @@ void MDGPrizeWheelView::Awake() {
     m_spinButton->onClick.Add(this, &MDGPrizeWheelView::Spin);
 }
 
-void MDGPrizeWheelView::InitWheelItems(const std::vector<MDGPrizeWheelItemData>& data) {
+void MDGPrizeWheelView::InitWheelItems(std::vector<MDGPrizeWheelItemData> data, int target) {
+    m_SpinTarget = target;
     if (data.empty()) return;
+    if (data.size() > kMostSlices) {
+        Log::Warning(Format("The prize wheel shows {0} of its {1} slices", kMostSlices, data.size()));
+        // The slice that is won is always shown, in the last one's place when it is past them.
+        const auto last = static_cast<int>(kMostSlices) - 1;
+        if (target > last && static_cast<std::size_t>(target) < data.size()) {
+            data[last] = std::move(data[target]);
+            m_SpinTarget = last;
+        }
+        data.resize(kMostSlices);
+    }
     m_AngleStep = kFullTurn / static_cast<float>(data.size());
     for (std::size_t i = 0; i < data.size(); ++i) {
         auto* slice = Assets::LoadView<MDGPrizeWheelItem>(kSliceTemplate, m_wheel);

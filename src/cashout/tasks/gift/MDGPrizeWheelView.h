@@ -25,8 +25,8 @@ class MDGPrizeWheelView final : public View::BaseView {
 public:
     platform::Signal<> onSpinEnd;
 
-    void InitWheelItems(const std::vector<MDGPrizeWheelItemData>& data);
-    void SetSpinTarget(int slice) { m_SpinTarget = slice; }
+    /// Shows at most a dozen slices; the `target` slice is among them.
+    void InitWheelItems(std::vector<MDGPrizeWheelItemData> data, int target);
 
 private:
     static constexpr int m_NumberOfSpin = 8;

@@ -207,9 +207,10 @@ void BoxSettleView::ShowReward() {
     // Holds when the reply has no balance to go with the reward.
     if (reward && IsMoney(reward->zichanleixing)) ShowCurrency(reward->zichanleixing);
 
+    // Balances that were stored when their reply came are not stored again: a newer answer may have come since.
     for (const Balances& balance : ListOf(mAdv.balances)) {
         if (WasGranted(balance, mAdv)) ShowBalance(balance);
-        Store(balance);
+        if (!mAdv.stored) Store(balance);
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 /// Empty when the block has none that can be read.
 Achievement PayloadOf(const Adv& block) {
-    return FromJsonText<Achievement>(block.extensions.Text()).value_or(Achievement());
+    return FromServerText<Achievement>(block.extensions.Text(), "The achievements").value_or(Achievement());
 }
 
 void ReportFailure(const std::string& msg, const DelegatePtr& viewImp) {

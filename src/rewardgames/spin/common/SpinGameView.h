@@ -49,7 +49,7 @@ protected:
     static std::optional<T> ReadPayload(const Adv& block) {
         std::optional<T> payload(std::in_place);
         for (const auto& member : block.extensions.Members()) {
-            payload = platform::FromJsonText<T>(member.second.Text());
+            payload = platform::FromServerText<T>(member.second.Text(), "The game's extensions");
             if (!payload) break;
         }
         return payload;

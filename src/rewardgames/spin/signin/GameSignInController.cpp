@@ -36,7 +36,7 @@ std::string GameCode() {
 }
 
 std::optional<CheckInfo> CalendarOf(const Adv& block) {
-    return FromJsonText<SignIn>(block.extensions.Text()).value_or(SignIn()).checkin;
+    return FromServerText<SignIn>(block.extensions.Text(), "The sign-in days").value_or(SignIn()).checkin;
 }
 
 std::string DayEvent(int day, std::string_view moment) {

@@ -3,6 +3,8 @@
 #include "core/facade/TvSDK.h"
 #include "platform/graphics/Image.h"
 #include "platform/resources/Attributes.h"
+#include "platform/runtime/Motion.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "rewardgames/spin/common/SpinGame.h"
 
@@ -30,7 +32,9 @@ void TvSlotView::Awake() {
     TurnReel();
 }
 
+// The reel turns a step after each rest for as long as it is shown: a loop, painted at the resting rate.
 void TvSlotView::TurnReel() {
+    const Motion::LoopSteps loop(Slot<Motion>());
     TweenValue(this, mNum->StripOffset(), value, kStepSeconds, [this](float offset) { mNum->SetStripOffset(offset); })
         .Eased(Ease::OutQuint)
         .Delayed(kRestSeconds)

@@ -1,5 +1,6 @@
 #include "rewardgames/spin/wheel/GameWheelView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/server/Awards.h"
@@ -60,9 +61,12 @@ void GameWheelView::Present(Adv block) {
     std::optional<RouletteInfo> wheel = ReadPayload<RouletteInfo>(adv);
     if (!wheel) return DelegatePtr(mViewImp)->OnFailed(ResultType::Unknown);
 
+    m_pastTheCap.clear();
     if (wheel->rewards.size() > kMostSegments) {
         Log::Warning(Format("The wheel shows {0} of its {1} prizes", kMostSegments, wheel->rewards.size()));
-        wheel->rewards.resize(kMostSegments);
+        const auto cap = wheel->rewards.begin() + kMostSegments;
+        m_pastTheCap.assign(std::make_move_iterator(cap), std::make_move_iterator(wheel->rewards.end()));
+        wheel->rewards.erase(cap, wheel->rewards.end());
     }
     ShowPlays();
     BuildWheel(std::move(wheel->rewards));
@@ -124,7 +128,19 @@ void GameWheelView::OnSettled(const Adv& outcome, double secondsSpun) {
     Track(SpinEvent::Complete, {{"ad_need", AdNeed()}, {"level", outcome.level}, {"result", 1}});
 }
 
+void GameWheelView::ShowInPlaceOfTheLast(const std::string& id) {
+    const auto prize = std::ranges::find(m_pastTheCap, id, &Balances::id);
+    if (prize == m_pastTheCap.end() || turnTable->ChildCount() == 0) return;
+    const int last = turnTable->ChildCount() - 1;
+    auto* segment = turnTable->Child(last)->GetOrAdd<GameWheelItem>();
+    mItemDic.erase(segment->Data().id);
+    LocalizeCash(*prize);
+    segment->SetData(*prize, last, turnTable->ChildCount());
+    mItemDic[id] = segment;
+}
+
 void GameWheelView::DOSpin(const std::string& id, float duration, const Adv& outcome) {
+    if (!mItemDic.contains(id)) ShowInPlaceOfTheLast(id);
     const auto found = mItemDic.find(id);
     // The account has the prize whether or not the wheel can show it.
     if (found == mItemDic.end()) return Award(nullptr, outcome);

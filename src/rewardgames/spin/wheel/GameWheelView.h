@@ -30,6 +30,8 @@ private:
     void Present(Adv block) override;
 
     void BuildWheel(std::vector<Balances> prizes);
+    /// A won prize that is past the segments shown takes the last one's place, so that the wheel can stop on it.
+    void ShowInPlaceOfTheLast(const std::string& id);
     /// Clockwise, from the wheel's angle within one turn.
     platform::Tween TurnWheelTo(float degrees, float seconds);
     void OnSettled(const Adv& outcome, double secondsSpun);
@@ -38,6 +40,8 @@ private:
 
     platform::Node* turnTable = nullptr;
     std::map<std::string, platform::Ref<GameWheelItem>> mItemDic;
+    /// The prizes of the wheel that no segment shows.
+    std::vector<Balances> m_pastTheCap;
     GameWheelArraw* zhizhen = nullptr;
     platform::Tween m_loop;
 

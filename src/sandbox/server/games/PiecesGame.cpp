@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/DateTime.h"
+#include "sandbox/server/Words.h"
 #include "sandbox/server/games/Game.h"
 
 namespace sandbox {
@@ -57,7 +58,7 @@ std::string PictureOf(const Play& play, const char* name) {
 Json OfferJson(const Play& play, const Offer& offer) {
     return Json::Object({{"id", offer.id},
                          {"type", TypeOf(offer)},
-                         {"title", offer.prize ? offer.prize->title : ""},
+                         {"title", offer.prize ? Say(play.call, offer.prize->title) : ""},
                          {"icon", offer.reward ? "" : PictureOf(play, offer.prize ? offer.prize->id : "surprise")}});
 }
 

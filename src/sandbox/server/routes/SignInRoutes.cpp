@@ -20,11 +20,17 @@ std::string DateText(std::int64_t unixSeconds) {
     return platform::DateTime::FromUnixSeconds(unixSeconds).Format();
 }
 
+/// Empty, or made only of zeros and dashes, as a device that denies tracking reports its advertising id: the same on
+/// every such device, so it identifies none.
+bool IdentifiesNobody(std::string_view identifier) {
+    return identifier.find_first_not_of("0-") == std::string_view::npos;
+}
+
 /// The most lasting of the identifiers that the device has. A device without any is refused: it could never come back
 /// to an account of its own, and one account for all of them would hand each one the others' cash.
 std::optional<std::string> FindDeviceIdentity(const Call& call) {
     for (const char* name : {"android_id", "idfv", "google_id", "idfa", "oaid", "imei", "bid"}) {
-        if (!call.body[name].Text().empty()) return fmt::format("{}:{}", name, call.Text(name));
+        if (!IdentifiesNobody(call.body[name].Text())) return fmt::format("{}:{}", name, call.Text(name));
     }
     return std::nullopt;
 }

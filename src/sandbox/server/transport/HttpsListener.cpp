@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <ranges>
 #include <stop_token>
 #include <thread>
 
@@ -13,22 +15,38 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-/// Enough that a few peers who are slow, or hold their requests back on purpose, leave the rest room.
-constexpr std::size_t kWorkers = 16;
 constexpr std::size_t kLargestBody = 4 << 20;
 /// The game moves its transfers on once a frame, so a busy one may be silent for a while.
 constexpr std::time_t kPatienceSeconds = 10;
 /// How often the deadlines of requests still arriving are looked at.
 constexpr std::chrono::milliseconds kWatchInterval(100);
+/// A peer that means to be served sends its request within moments of connecting; one still arriving after this long
+/// gives its worker up to a connection that waits for one.
+constexpr std::chrono::milliseconds kArrivalGrace(1'000);
 
 using Clock = std::chrono::steady_clock;
 
 /// The connection that each worker is serving, so that stopping need not wait for a silent client, and a request that
-/// takes too long to arrive, however steadily it trickles in, is cut off.
+/// takes too long to arrive, however steadily it trickles in, is cut off. While a connection waits for a worker and
+/// every worker is taken, the requests that have been arriving longest, past a short grace, are cut off to make room:
+/// however many slow peers there are, a waiting connection is served after those queued before it, each batch of
+/// workers holding on for no more than the grace.
 class OpenConnections {
 public:
     explicit OpenConnections(std::chrono::milliseconds arrivalLimit)
         : m_arrivalLimit(arrivalLimit), m_watch([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+    /// A connection waits for a worker.
+    void Queued() {
+        const std::lock_guard lock(m_mutex);
+        ++m_waiting;
+    }
+
+    /// A worker has taken a waiting connection.
+    void Taken() {
+        const std::lock_guard lock(m_mutex);
+        --m_waiting;
+    }
 
     /// Holds a duplicate, since the worker closes its own descriptor whenever it likes.
     void Enter(int socket) {
@@ -37,14 +55,14 @@ public:
         auto [entry, entered] = m_open.try_emplace(std::this_thread::get_id());
         if (!entered) return;
         entry->second.socket = dup(socket);
-        entry->second.deadline = Clock::now() + m_arrivalLimit;
+        entry->second.entered = Clock::now();
     }
 
     /// The request has arrived in full; answering it has no deadline.
     void Arrived() {
         const std::lock_guard lock(m_mutex);
         if (const auto entry = m_open.find(std::this_thread::get_id()); entry != m_open.end()) {
-            entry->second.deadline = Clock::time_point::max();
+            entry->second.arriving = false;
         }
     }
 
@@ -62,7 +80,9 @@ public:
 private:
     struct Connection {
         int socket = -1;
-        Clock::time_point deadline;
+        Clock::time_point entered;
+        bool arriving = true;
+        bool cut = false;
     };
 
     void Watch(const std::stop_token& stop) {
@@ -71,27 +91,50 @@ private:
             m_woken.wait_for(lock, stop, kWatchInterval, [] { return false; });
             const Clock::time_point now = Clock::now();
             for (auto& [worker, connection] : m_open) {
-                if (connection.deadline > now) continue;
-                shutdown(connection.socket, SHUT_RDWR);
-                connection.deadline = Clock::time_point::max();
+                if (connection.arriving && now - connection.entered >= m_arrivalLimit) Cut(connection);
             }
+            MakeRoom(now);
         }
+    }
+
+    /// Cuts the longest arriving requests past their grace, one for each waiting connection that no cut already
+    /// makes room for.
+    void MakeRoom(Clock::time_point now) {
+        const auto freeing = std::ranges::count_if(m_open, [](const auto& open) { return open.second.cut; });
+        const std::ptrdiff_t wanted = static_cast<std::ptrdiff_t>(m_waiting) - freeing;
+        if (wanted <= 0) return;
+        std::vector<Connection*> overdue;
+        for (auto& [worker, connection] : m_open) {
+            if (connection.arriving && now - connection.entered >= kArrivalGrace) overdue.push_back(&connection);
+        }
+        const auto cuts = std::min<std::ptrdiff_t>(wanted, std::ssize(overdue));
+        std::ranges::partial_sort(overdue, overdue.begin() + cuts, {}, &Connection::entered);
+        for (Connection* connection : overdue | std::views::take(cuts)) Cut(*connection);
+    }
+
+    static void Cut(Connection& connection) {
+        shutdown(connection.socket, SHUT_RDWR);
+        connection.arriving = false;
+        connection.cut = true;
     }
 
     const std::chrono::milliseconds m_arrivalLimit;
     std::mutex m_mutex;
     std::condition_variable_any m_woken;
     std::map<std::thread::id, Connection> m_open;
+    std::size_t m_waiting = 0;
     bool m_cut = false;
     std::jthread m_watch;  // last, so that it starts after the rest and ends before it
 };
 
 class Workers : public httplib::ThreadPool {
 public:
-    explicit Workers(OpenConnections& connections) : ThreadPool(kWorkers), m_connections(connections) {}
+    explicit Workers(OpenConnections& connections) : ThreadPool(HttpsListener::kWorkers), m_connections(connections) {}
 
     void enqueue(std::function<void()> serve) override {
+        m_connections.Queued();
         ThreadPool::enqueue([this, serve = std::move(serve)] {
+            m_connections.Taken();
             serve();
             m_connections.Leave();
         });

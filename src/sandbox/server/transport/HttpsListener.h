@@ -19,6 +19,8 @@ public:
     /// A request that has not arrived in full, headers and body, within `arrivalLimit` of its connection's handshake
     /// is cut off, however steadily it trickles in.
     static constexpr std::chrono::milliseconds kArrivalLimit{10'000};
+    /// Connections served at once; a request still arriving after a moment gives its worker up to one that waits.
+    static constexpr std::size_t kWorkers = 16;
 
     explicit HttpsListener(const Certificate& certificate, std::chrono::milliseconds arrivalLimit = kArrivalLimit);
     ~HttpsListener();

@@ -69,4 +69,16 @@ Script Script::ForGame(std::string code) const {
     return script;
 }
 
+Script Script::Heard(std::function<void(const WebResponse&)> hear) const {
+    Script script = *this;
+    script.m_outcome = [outcome = m_outcome, hear = std::move(hear)](const Serve& serve) {
+        return outcome([&] {
+            WebResponse response = serve();
+            hear(response);
+            return response;
+        });
+    };
+    return script;
+}
+
 }  // namespace sandbox

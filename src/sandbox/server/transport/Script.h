@@ -40,6 +40,8 @@ public:
     Script After(double seconds) const;
     /// Applies only to requests whose `game` is this code.
     Script ForGame(std::string code) const;
+    /// `hear` is given the server's own answer, whenever the server handles the request, whatever becomes of it.
+    Script Heard(std::function<void(const platform::WebResponse&)> hear) const;
 
 private:
     friend class DirectWebClient;
