@@ -48,7 +48,7 @@ Rgba Average(Rgba p, Rgba q, Rgba r, Rgba s) {
 }  // namespace
 
 Bitmap PixelsToSample(const Sprite& sprite, bool grey) {
-    Bitmap pixels = *sprite.LoadPixels();
+    Bitmap pixels = sprite.CopyPixels();
     if (grey) TurnGrey(pixels);
     if (!sprite.LiveBitmap()) BleedEdges(pixels);
     return pixels;

@@ -3,37 +3,62 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "platform/draw/Filtering.h"
 
 namespace platform {
 namespace {
 
-/// A cover's pixels at the size it is shown, made once for each picture and size: a card is opened again and again.
-const Bitmap& ReducedCover(const SpritePtr& cover, float shownWidth) {
+/// A cover at the size it is shown, and what is on show of it, kept for each picture and size: a card is opened
+/// again and again, and the window keeps the texture of a picture that lives and is shown lately.
+struct Shown {
+    Bitmap cover;
+    std::shared_ptr<Bitmap> combined;
+    SpritePtr sprite;
+    /// Held by the picture that shows it. The window's last list may still hold the sprite of one that is gone.
+    std::shared_ptr<const bool> claim = std::make_shared<bool>();
+};
+
+Shown MakeShown(Bitmap cover) {
+    auto combined = std::make_shared<Bitmap>(cover);
+    SpritePtr sprite = Sprite::FromLiveBitmap("masked", combined);
+    return {std::move(cover), std::move(combined), std::move(sprite)};
+}
+
+Shown& ReducedCover(const SpritePtr& cover, float shownWidth) {
     struct Made {
         std::weak_ptr<const Sprite> cover;
         int pixelWidth = 0;
-        std::map<int, Bitmap> byHalvings;
+        std::map<int, Shown> byHalvings;
     };
-    static std::map<const Sprite*, Made> made;
-    Made& entry = made[cover.get()];
-    if (entry.cover.lock() != cover) entry = {cover};
+    // A card asks for its baked picture anew at each opening, so those are known by name.
+    static std::map<std::string, Made> made;
+    const bool isBaked = !cover->IsInMemory();
+    Made& entry = made[isBaked ? cover->Name() : "in memory at " + std::to_string(std::uintptr_t(cover.get()))];
+    if (!isBaked && entry.cover.lock() != cover) entry = {cover};
     if (entry.byHalvings.empty()) {
         Bitmap pixels = PixelsToSample(*cover, false);
         entry.pixelWidth = pixels.Width();
-        entry.byHalvings.emplace(0, std::move(pixels));
+        entry.byHalvings.emplace(0, MakeShown(std::move(pixels)));
     }
     const int halvings = HalvingsFor(entry.pixelWidth, shownWidth);
     if (const auto found = entry.byHalvings.find(halvings); found != entry.byHalvings.end()) return found->second;
-    Bitmap pixels = entry.byHalvings.at(0);
+    Bitmap pixels = entry.byHalvings.at(0).cover;
     for (int left = halvings; left > 0; --left) pixels = Halved(pixels);
-    return entry.byHalvings.emplace(halvings, std::move(pixels)).first->second;
+    return entry.byHalvings.emplace(halvings, MakeShown(std::move(pixels))).first->second;
 }
 
-Bitmap CoverPixels(const SpritePtr& cover, const Bitmap& mask, float shownWidth) {
-    if (!cover) return Bitmap(mask.Width(), mask.Height(), Rgba::From(kWhite));
-    return ReducedCover(cover, shownWidth);
+/// The kept one when nobody else shows it, with the cover whole again; otherwise one of its own.
+Shown CoverPixels(const SpritePtr& cover, const Bitmap& mask, float shownWidth) {
+    if (!cover) return MakeShown(Bitmap(mask.Width(), mask.Height(), Rgba::From(kWhite)));
+    Shown& kept = ReducedCover(cover, shownWidth);
+    if (kept.claim.use_count() > 1) return MakeShown(kept.cover);
+    if (!std::ranges::equal(kept.combined->Pixels(), kept.cover.Pixels())) {
+        std::ranges::copy(kept.cover.Pixels(), kept.combined->Pixels().begin());
+        kept.combined->MarkChanged(kept.cover.Bounds());
+    }
+    return kept;
 }
 
 bool IsClear(const Bitmap& mask) {
@@ -59,11 +84,12 @@ struct Between {
 }  // namespace
 
 MaskedPicture::MaskedPicture(const SpritePtr& cover, std::shared_ptr<const Bitmap> mask, float shownWidth)
-    : m_mask(std::move(mask)),
-      m_maskVersion(m_mask->Version()),
-      m_cover(CoverPixels(cover, *m_mask, shownWidth)),
-      m_combined(std::make_shared<Bitmap>(m_cover)),
-      m_sprite(Sprite::FromLiveBitmap("masked", m_combined)) {
+    : m_mask(std::move(mask)), m_maskVersion(m_mask->Version()) {
+    Shown shown = CoverPixels(cover, *m_mask, shownWidth);
+    m_cover = std::move(shown.cover);
+    m_combined = std::move(shown.combined);
+    m_sprite = std::move(shown.sprite);
+    m_claim = std::move(shown.claim);
     // A clear mask leaves the cover as it is.
     if (!IsClear(*m_mask)) Combine(m_cover.Bounds());
 }

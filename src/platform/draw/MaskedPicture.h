@@ -24,6 +24,7 @@ private:
     Bitmap m_cover;
     std::shared_ptr<Bitmap> m_combined;
     SpritePtr m_sprite;
+    std::shared_ptr<const bool> m_claim;
 };
 
 }  // namespace platform

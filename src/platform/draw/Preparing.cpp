@@ -1,5 +1,7 @@
 #include "platform/draw/Preparing.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -9,6 +11,16 @@ namespace platform {
 namespace {
 
 std::atomic<PicturePreparer*> g_current = nullptr;
+
+/// A picture of 512 by 512 pixels. From a quarter of that, asking the system for each made openings slower.
+constexpr int kOwnPagesFrom = 1024 * 1024;
+
+/// Pictures are made on these threads and let go on the main one, a megabyte at a time. Left to itself, the allocator
+/// keeps what they free in its heaps and raises the size above which it asks the system; fixing that size gives each
+/// picture pages of its own, which go back to the system as soon as the picture is let go.
+void GiveEachPictureItsOwnPages() {
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+}
 
 }  // namespace
 
@@ -21,6 +33,7 @@ Levels PrepareLevels(const Sprite& sprite, bool grey) {
 }
 
 PicturePreparer::PicturePreparer(int threads) {
+    GiveEachPictureItsOwnPages();
     for (int i = 0; i < threads; ++i) m_threads.emplace_back(&PicturePreparer::Run, this);
     PicturePreparer* none = nullptr;
     g_current.compare_exchange_strong(none, this);

@@ -17,7 +17,10 @@ void SdlDeleter::operator()(SDL_Texture* texture) const {
 
 Bitmap ToBitmap(const SurfacePtr& surface) {
     if (!surface || surface->w == 0) return {};
-    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Pictures with alpha mostly come in the order wanted, and a conversion would be a copy more.
+    const bool isRgba = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+    const SurfacePtr converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* rgba = isRgba ? surface.get() : converted.get();
     if (!rgba) return {};
 
     Bitmap bitmap(rgba->w, rgba->h);

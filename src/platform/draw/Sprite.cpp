@@ -48,9 +48,14 @@ SpritePtr Sprite::InMemory(std::string name, std::shared_ptr<const Bitmap> bitma
 
 std::shared_ptr<const Bitmap> Sprite::LoadPixels() const {
     if (m_bitmap) return m_bitmap;
+    return std::make_shared<Bitmap>(CopyPixels());
+}
+
+Bitmap Sprite::CopyPixels() const {
+    if (m_bitmap) return *m_bitmap;
     std::ostringstream bytes;
     bytes << std::ifstream(m_file, std::ios::binary).rdbuf();
-    return std::make_shared<Bitmap>(Bitmap::Decode(bytes.str()).value_or(Bitmap(1, 1)));
+    return Bitmap::Decode(bytes.view()).value_or(Bitmap(1, 1));
 }
 
 }  // namespace platform

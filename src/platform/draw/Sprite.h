@@ -45,6 +45,8 @@ public:
 
     /// Never null or empty: an unreadable file gives one clear pixel. A baked picture is decoded on every call.
     std::shared_ptr<const Bitmap> LoadPixels() const;
+    /// The same, for whoever changes them: a baked picture is decoded straight into the copy.
+    Bitmap CopyPixels() const;
     /// Its pixels are at hand, not in a file.
     bool IsInMemory() const { return m_bitmap != nullptr; }
     /// Null unless the sprite was made from a live bitmap.

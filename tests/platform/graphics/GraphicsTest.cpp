@@ -154,6 +154,32 @@ TEST_F(Graphics, AMaskErasesWhereItIsMarked) {
     EXPECT_EQ(At({40, 60}), kRed);
 }
 
+// A cover is kept for the next card that shows it, but never shared by two at once.
+TEST_F(Graphics, ACoverShownAgainIsWholeAndAnotherKeepsItsHoles) {
+    const SpritePtr bands = Bands();
+    const auto cover = [&](std::shared_ptr<Bitmap> mask) {
+        auto* image = Make<Image>("<image size='200'/>");
+        image->SetSprite(bands);
+        image->SetMask(std::move(mask));
+        return image->GetNode();
+    };
+    const auto scratched = std::make_shared<Bitmap>(10, 10);
+    Node* first = cover(scratched);
+    EXPECT_EQ(Quarters(), "####");
+    for (int i = 0; i < 25; ++i) scratched->At(5 + i % 5, i / 5) = kOpaqueWhite;
+    scratched->MarkChanged({5, 0, 10, 5});
+    EXPECT_EQ(Quarters(), "#.##");
+
+    Node* second = cover(std::make_shared<Bitmap>(10, 10));
+    EXPECT_EQ(Quarters(), "####");
+    second->Destroy();
+    EXPECT_EQ(Quarters(), "#.##");
+
+    first->Destroy();
+    cover(std::make_shared<Bitmap>(10, 10));
+    EXPECT_EQ(Quarters(), "####");
+}
+
 TEST_F(Graphics, ClipsAndAlphaComeFromAbove) {
     Build("<node size='400 200' pos='0 100' clips='true' alpha='0.5'><image size='1000'/></node>");
     EXPECT_EQ(Quarters(), "##..");
