@@ -36,9 +36,7 @@ struct Books {
 class LateAnswerJourney : public CashOutTest {
 protected:
     LateAnswerJourney() {
-        for (const char* code : {"plumplum", "plumplum__floatinggift", "plumplum__pass", "plumplum__autogame"}) {
-            Server().SetGame(code, chest);
-        }
+        for (const char* code : kChestEntranceCodes) Server().SetGame(code, chest);
     }
 
     Books Ledger() {

@@ -29,13 +29,15 @@ struct FixedChest final : sandbox::Game {
     int mostPerDay = 100;
 };
 
+/// The game codes of the four chest entrances.
+inline constexpr const char* kChestEntranceCodes[] = {"plumplum", "plumplum__floatinggift", "plumplum__pass",
+                                                      "plumplum__autogame"};
+
 /// The app with `chest` behind all four entrances.
 class ChestTest : public GameTest {
 protected:
     ChestTest() {
-        for (const char* code : {"plumplum", "plumplum__floatinggift", "plumplum__pass", "plumplum__autogame"}) {
-            Server().SetGame(code, chest);
-        }
+        for (const char* code : kChestEntranceCodes) Server().SetGame(code, chest);
     }
 
     void Start() {
