@@ -107,6 +107,14 @@ TEST_F(Typesetting, InkLandsWhereTheLayoutSaysAtAnyOutputScale) {
     }
 }
 
+// Drawing a glyph at another size, with an outline, leaves what the typeface measures afterwards as it was.
+TEST_F(Typesetting, DrawingLeavesTheMeasuresAlone) {
+    Fonts fresh(Resources::FindContentDir() / "fonts");
+    fonts.Rasterize(FontWeight::Bold, 'W', 37, 3);
+    EXPECT_EQ(fonts.Advance(FontWeight::Bold, 'W'), fresh.Advance(FontWeight::Bold, 'W'));
+    EXPECT_EQ(fonts.Kerning(FontWeight::Bold, 'A', 'V'), fresh.Kerning(FontWeight::Bold, 'A', 'V'));
+}
+
 /// The ink of a glyph as its page holds it.
 Bitmap InkOf(const AtlasGlyph& glyph) {
     const Bitmap& page = *glyph.page->LiveBitmap();
