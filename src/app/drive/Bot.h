@@ -27,7 +27,7 @@ public:
     /// Empty when the board is whole and at rest: that many cells (the tutorial has two), each with a dot of its own
     /// that sits on its centre at full size and has its power, and no other dot in sight. Otherwise, the first thing
     /// that is not so.
-    static std::string BoardFlaw(std::size_t cells = Lumo::kBoardSize * Lumo::kBoardSize);
+    static std::string BoardFlaw(std::size_t cellsDue = Lumo::kBoardSize * Lumo::kBoardSize);
 
     /// A random stroke over equal dots that nothing covers; empty when there is none.
     Path FindLink(int longest);
