@@ -8,8 +8,6 @@ namespace {
 
 /// Small pages, so that a run that shows few texts holds little for them.
 constexpr int kPageSide = 512;
-constexpr int kFirstPageHeight = 64;
-constexpr Rgba kClearWhite{255, 255, 255, 0};
 constexpr std::array kPixelSizes{16, 20, 24, 30, 38, 48, 60, 76, 96, 120, 152, 192};
 constexpr float kMaxOversampling = 2;
 constexpr float kMaxOutline = 0.5f;
@@ -47,50 +45,29 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
 
     // Ending in the middle of the clear rim keeps the neighbours on the page out of every sample.
     const Rect shown{Vec2(0.5f), Vec2(cell.Width(), cell.Height()) - 0.5f};
-    const auto place = [&](Vec2 offset, Vec2 unit) {
+    const auto place = [&](Vec2 offset, float unit) {
         return Rect{(shown.min + offset) / unit, (shown.max + offset) / unit};
     };
-    const Vec2 pageSize(kPageSide, m_pixels->Height());
-    return {m_page, place(image.offset, Vec2(pixelSize)), place(Vec2(cell.left, cell.top), pageSize)};
+    return {m_page, place(image.offset, pixelSize), place(Vec2(cell.left, cell.top), kPageSide)};
 }
 
 PixelRect GlyphAtlas::Reserve(int width, int height) {
     if (m_shelf.right + width > kPageSide) m_shelf = {0, m_shelf.bottom, 0, m_shelf.bottom};
-    if (!m_page || m_shelf.top + height > kPageSide) StartPage(height);
-    while (m_shelf.top + height > m_pixels->Height()) GrowPage();
+    if (!m_page || m_shelf.top + height > kPageSide) StartPage();
     const PixelRect cell{m_shelf.right, m_shelf.top, m_shelf.right + width, m_shelf.top + height};
     m_shelf = m_shelf.Union(cell);
     return cell;
 }
 
-void GlyphAtlas::StartPage(int height) {
+void GlyphAtlas::StartPage() {
     if (++m_pageCount > kMaxPages) {
         m_glyphs.clear();
         m_pageCount = 1;
         ++m_generation;
     }
-    int pageHeight = kFirstPageHeight;
-    while (pageHeight < height) pageHeight *= 2;
-    m_pixels = std::make_shared<Bitmap>(kPageSide, std::min(pageHeight, kPageSide), kClearWhite);
+    m_pixels = std::make_shared<Bitmap>(kPageSide, kPageSide, Rgba{255, 255, 255, 0});
     m_page = Sprite::FromLiveBitmap("glyphs", m_pixels);
     m_shelf = {};
-}
-
-// The smaller page stays as it was for the glyphs that were handed out on it.
-void GlyphAtlas::GrowPage() {
-    const auto grown = std::make_shared<Bitmap>(kPageSide, std::min(2 * m_pixels->Height(), kPageSide), kClearWhite);
-    std::ranges::copy(m_pixels->Pixels(), grown->Pixels().begin());
-    const SpritePtr page = Sprite::FromLiveBitmap("glyphs", grown);
-    const float shrink = static_cast<float>(m_pixels->Height()) / static_cast<float>(grown->Height());
-    for (auto& [key, glyph] : m_glyphs) {
-        if (glyph.page != m_page) continue;
-        glyph.page = page;
-        glyph.uv.min.y *= shrink;
-        glyph.uv.max.y *= shrink;
-    }
-    m_pixels = grown;
-    m_page = page;
-    ++m_generation;
 }
 
 }  // namespace platform

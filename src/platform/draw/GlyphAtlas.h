@@ -16,8 +16,7 @@ struct AtlasGlyph {
     Rect uv;
 };
 
-/// Glyphs rasterised on demand and packed into a few large pictures, so that a text is drawn in one call. A page is
-/// only as high as its glyphs need, and grows as it fills.
+/// Glyphs rasterised on demand and packed into a few large pictures, so that a text is drawn in one call.
 class GlyphAtlas {
 public:
     static constexpr int kMaxPages = 16;
@@ -31,16 +30,14 @@ public:
     /// `outline` is in ems; above 0 it gives the stroke around the glyph in place of the glyph.
     AtlasGlyph Find(FontWeight weight, char32_t code, int pixelSize, float outline = 0);
 
-    /// Changes when the atlas was full and has started afresh, or a page has grown. Glyphs from before stay valid, but
-    /// whoever keeps some should find them again, so that their pages can be freed.
+    /// Changes when the atlas was full and has started afresh. Glyphs from before stay valid, but whoever keeps
+    /// some should find them again, so that their pages can be freed.
     std::uint32_t Generation() const { return m_generation; }
 
 private:
     AtlasGlyph Pack(const GlyphImage& image, int pixelSize);
     PixelRect Reserve(int width, int height);
-    void StartPage(int height);
-    /// Moves the page's glyphs to a page twice as high.
-    void GrowPage();
+    void StartPage();
 
     Fonts& m_fonts;
     std::unordered_map<std::uint64_t, AtlasGlyph> m_glyphs;

@@ -13,10 +13,9 @@ void TextMesh::Draw(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout,
 
     const int pixelSize = GlyphAtlas::PixelSizeFor(size * outputScale);
     if (pixelSize != m_pixelSize || atlas.Generation() != m_generation) {
-        // A page that grows while the text is built leaves it with glyphs on the smaller page, to be found again.
-        m_generation = atlas.Generation();
         m_pixelSize = pixelSize;
         Build(atlas, layout, outputScale, effects.outlineColor.a > 0 ? effects.outlineWidth : 0);
+        m_generation = atlas.Generation();
     }
 
     const Color fade = kWhite.WithAlpha(paint.color.a);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/draw/Filtering.h"
 #include "platform/draw/Screenshot.h"
 #include "platform/draw/TextMesh.h"
 #include "platform/resources/Resources.h"
@@ -113,36 +112,6 @@ TEST_F(Typesetting, DrawingLeavesTheMeasuresAlone) {
     fonts.Rasterize(FontWeight::Bold, 'W', 37, 3);
     EXPECT_EQ(fonts.Advance(FontWeight::Bold, 'W'), fresh.Advance(FontWeight::Bold, 'W'));
     EXPECT_EQ(fonts.Kerning(FontWeight::Bold, 'A', 'V'), fresh.Kerning(FontWeight::Bold, 'A', 'V'));
-}
-
-/// The ink of a glyph as its page holds it.
-Bitmap InkOf(const AtlasGlyph& glyph) {
-    const Bitmap& page = *glyph.page->LiveBitmap();
-    const Vec2 size(page.Width(), page.Height());
-    const Vec2 min = glyph.uv.min * size, max = glyph.uv.max * size;
-    return Cropped(page,
-                   {int(std::floor(min.x)), int(std::floor(min.y)), int(std::ceil(max.x)), int(std::ceil(max.y))});
-}
-
-// A page starts low and grows as it fills; a glyph from before, found again, samples the same ink on the higher page,
-// and the copy handed out earlier still does on the lower one.
-TEST_F(Typesetting, APageGrowsWithItsGlyphsAndTheyKeepTheirInk) {
-    GlyphAtlas atlas(fonts);
-    const AtlasGlyph first = atlas.Find(FontWeight::Bold, 'g', 30);
-    const Bitmap ink = InkOf(first);
-    ASSERT_LT(first.page->LiveBitmap()->Height(), 512);
-    for (char32_t code = 'A'; code <= 'Z' && atlas.Generation() == 0; ++code) atlas.Find(FontWeight::Bold, code, 60);
-    ASSERT_EQ(atlas.Generation(), 1);
-
-    const AtlasGlyph again = atlas.Find(FontWeight::Bold, 'g', 30);
-    EXPECT_NE(again.page, first.page);
-    EXPECT_GT(again.page->LiveBitmap()->Height(), first.page->LiveBitmap()->Height());
-    for (const AtlasGlyph& glyph : {first, again}) {
-        const Bitmap shown = InkOf(glyph);
-        ASSERT_EQ(shown.Width(), ink.Width());
-        ASSERT_EQ(shown.Height(), ink.Height());
-        EXPECT_TRUE(std::ranges::equal(shown.Pixels(), ink.Pixels()));
-    }
 }
 
 TEST_F(Typesetting, AFullAtlasStartsAfreshAndLetsItsPagesGo) {
