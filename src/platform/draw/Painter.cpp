@@ -115,7 +115,12 @@ void Painter::Touch(const Batch& batch, float outputScale) {
     upload.lastPaint = m_paintCount;
     if (upload.pixelWidth == 0) return;
     const int level = upload.NearestLevel(HalvingsFor(batch, upload.pixelWidth, outputScale));
-    if (level >= 0) upload.levelPaints[level] = m_paintCount;
+    if (level >= 0) MarkDrawn(upload, level);
+}
+
+void Painter::MarkDrawn(Upload& upload, int level) const {
+    upload.levelPaints[level] = m_paintCount;
+    upload.drawn[level] = true;
 }
 
 int Painter::Upload::NearestLevel(int wanted) const {
@@ -128,9 +133,10 @@ int Painter::Upload::NearestLevel(int wanted) const {
     return -1;
 }
 
-bool Painter::Upload::ForgetLevels(std::uint64_t now, std::uint64_t paints) {
+bool Painter::Upload::ForgetLevels(std::uint64_t now) {
     bool forgot = false;
     for (int level = 0; level <= kMaxHalvings; ++level) {
+        const std::uint64_t paints = drawn[level] ? kForgetAfterPaints : kForgetUndrawnAfterPaints;
         if (!levels[level] || now - levelPaints[level] <= paints) continue;
         levels[level].reset();
         forgot = true;
@@ -143,7 +149,7 @@ void Painter::ForgetUnused() {
         return entry.second.sprite.expired() || m_paintCount - entry.second.lastPaint > kForgetAfterPaints;
     });
     bool forgot = erased > 0;
-    for (auto& [key, upload] : m_uploads) forgot = upload.ForgetLevels(m_paintCount, kForgetAfterPaints) || forgot;
+    for (auto& [key, upload] : m_uploads) forgot = upload.ForgetLevels(m_paintCount) || forgot;
     if (forgot) GiveBackFreedMemory();
     if (m_preparer && m_paintCount % kForgetAfterPaints == 0) m_preparer->ForgetUntaken();
 }
@@ -195,15 +201,15 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
     upload.sprite = batch.sprite;
     upload.pixelWidth = levels->front().Width();
     const int shown = HalvingsFor(batch, upload.pixelWidth, outputScale);
-    // A window that pops up is drawn at every level from its smallest to the one it rests at, so those come from one
-    // decoding. The others are made when they are drawn.
+    // A window that pops up wants every level down to the one it rests at, so those come from one decoding. A finer
+    // one is made only when it is drawn.
     const int atRest = HalvingsFor(upload.pixelWidth, sprite.Size().x * outputScale);
-    MakeLevels(upload, *levels, std::min(shown, atRest), std::max(shown, atRest));
+    MakeLevels(upload, *levels, std::min(shown, atRest), kMaxHalvings);
     return DrawLevel(upload, shown);
 }
 
 SDL_Texture* Painter::DrawLevel(Upload& upload, int level) const {
-    upload.levelPaints[level] = m_paintCount;
+    MarkDrawn(upload, level);
     return upload.levels[level].get();
 }
 
@@ -232,8 +238,10 @@ SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
 // The pixels are let go once the textures are made, so that only the levels that are drawn take memory.
 void Painter::MakeLevels(Upload& upload, const Levels& levels, int finest, int coarsest) const {
     for (int level = finest; level <= coarsest; ++level) {
-        if (!upload.levels[level]) upload.levels[level] = MakeTexture(levels[level]);
+        if (upload.levels[level]) continue;
+        upload.levels[level] = MakeTexture(levels[level]);
         upload.levelPaints[level] = m_paintCount;
+        upload.drawn[level] = false;
     }
 }
 

@@ -22,6 +22,8 @@ class Painter {
 public:
     /// About ten seconds of a moving scene: long enough for a screen that is opened again soon to find its pictures.
     static constexpr std::uint64_t kForgetAfterPaints = 600;
+    /// A reduced copy that was made with the others but has not been drawn goes sooner, after a few seconds.
+    static constexpr std::uint64_t kForgetUndrawnAfterPaints = 120;
 
     /// With threads to prepare on, a baked picture is decoded off the frame and shown once it is ready.
     explicit Painter(SDL_Renderer* renderer, int preparingThreads = 0);
@@ -49,6 +51,7 @@ private:
         /// The picture, then each halving of it; only those drawn lately are made.
         std::array<TexturePtr, kMaxHalvings + 1> levels;
         std::array<std::uint64_t, kMaxHalvings + 1> levelPaints{};
+        std::array<bool, kMaxHalvings + 1> drawn{};
         /// 0 until a level is made.
         int pixelWidth = 0;
         std::uint32_t version = 0;
@@ -56,13 +59,14 @@ private:
 
         /// The made level nearest to `wanted`, a finer one before a coarser; -1 when none is.
         int NearestLevel(int wanted) const;
-        /// Lets go of the levels not drawn for `paints`; tells whether any was.
-        bool ForgetLevels(std::uint64_t now, std::uint64_t paints);
+        /// Lets go of the levels not drawn lately; tells whether any was.
+        bool ForgetLevels(std::uint64_t now);
     };
 
     void ForgetUnused();
     /// Keeps the textures of a batch that stays on show without being painted again.
     void Touch(const Batch& batch, float outputScale);
+    void MarkDrawn(Upload& upload, int level) const;
     void PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox, const PixelRect& within);
     SDL_Texture* TextureFor(const Batch& batch, float outputScale);
     SDL_Texture* LiveTextureFor(Upload& upload, const Batch& batch) const;

@@ -104,7 +104,10 @@ TEST_F(Painting, KeepsOnlyTheCopiesThatAreDrawn) {
     };
     const Rgba tiny = paintAt(0.25f);
 
-    for (std::uint64_t paint = 0; paint <= Painter::kForgetAfterPaints + 1; ++paint) paintAt(10);
+    // The copies made along with the one drawn go first.
+    for (std::uint64_t paint = 0; paint <= Painter::kForgetUndrawnAfterPaints + 1; ++paint) paintAt(10);
+    EXPECT_EQ(painter.TextureCount(), 2);
+    for (std::uint64_t paint = 0; paint < Painter::kForgetAfterPaints; ++paint) paintAt(10);
     EXPECT_EQ(painter.TextureCount(), 1);
     EXPECT_EQ(paintAt(10), kRed);
     EXPECT_EQ(paintAt(0.25f), tiny);
