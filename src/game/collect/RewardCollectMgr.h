@@ -39,6 +39,8 @@ private:
     void ShowAmount(platform::Vec2 at);
     /// The amount is drawn above every window; one that opens while it rises would read through it.
     void HideAmount();
+    /// So are the pictures on their way: a window that opens meanwhile hides them, and the amount they would bring.
+    void HideFlight();
     /// In world units.
     struct Flight {
         platform::Vec2 from;
@@ -58,6 +60,9 @@ private:
     platform::Vec2 m_coinPos{};
     platform::Vec2 m_cashPos{};
     platform::Vec2 m_glowPos{};
+    bool m_flightHidden = false;
+    /// A window that opens in the frame a flight begins, such as one that follows the result it comes from, is on top.
+    std::int64_t m_openingFrame = -1;
 };
 
 }  // namespace SDKWrapper
