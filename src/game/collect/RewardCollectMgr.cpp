@@ -179,7 +179,6 @@ void RewardCollectMgr::ShowAmount(Vec2 at) {
     MoveWorldYTo(m_amountObj, flight->to.y, kAmountSeconds).OnComplete(this, [this] { m_amountObj->SetActive(false); });
 }
 
-// They fly on unseen, so that the balances still count what they bring when they land.
 void RewardCollectMgr::HideFlight() {
     if (!IsFlying()) return;
     m_flightHidden = true;

@@ -29,6 +29,9 @@ public:
     void PlayGlowDotEffect(platform::Vec2 from, platform::Action completeAction);
     /// Whether a prize is on its way to the balances, which count it once it has landed.
     bool IsFlying() const { return m_items && m_items->InUse() > 0; }
+    /// The pictures on their way fly on unseen, so that the balances still count what they bring, and bring no
+    /// amount. A window that opens meanwhile hides them so; so does one the flight would cross from beneath.
+    void HideFlight();
 
 protected:
     void Awake() override;
@@ -39,8 +42,6 @@ private:
     void ShowAmount(platform::Vec2 at);
     /// The amount is drawn above every window; one that opens while it rises would read through it.
     void HideAmount();
-    /// So are the pictures on their way: a window that opens meanwhile hides them, and the amount they would bring.
-    void HideFlight();
     /// In world units.
     struct Flight {
         platform::Vec2 from;
