@@ -4,6 +4,7 @@
 #include "game/board/DotCtrl.h"
 #include "game/board/GameMgr.h"
 #include "game/save/GameArchive.h"
+#include "platform/input/Input.h"
 #include "platform/json/Enum.h"
 #include "support/GameTest.h"
 
@@ -63,6 +64,29 @@ TEST_P(FirstGameJourney, TheTutorialLeadsToABoardThatARestartContinues) {
     EXPECT_EQ(BoardPowers(), played);
     EXPECT_TRUE(SavedPowersShown().empty());
     EXPECT_EQ(GameMgr::Instance().MaxPow(), kOpeningBestPow) << "another game's best must not rewrite this board";
+}
+
+class TutorialJourney : public GameTest {};
+
+TEST_F(TutorialJourney, TheFirstBubblesGuideLeavesTheTutorialsDotsToTheFinger) {
+    Launch();
+    WaitFor("m_noviceHand", 60);
+    // Beside the second dot, where the guide's ring widens over it.
+    Open("BubbleGame", {"2"});
+    WaitFor("PanelBubbleGuide/quan");
+    for (int glance = 0; glance < 12; ++glance) {
+        for (const app::Bot::Cell cell : {app::Bot::Cell{0, 0}, app::Bot::Cell{0, 1}}) {
+            const platform::Node* hit = platform::TheInput().Raycast(app::Bot::Aim(cell));
+            ASSERT_TRUE(hit && hit->Get<DotCtrl>()) << "a press on dot " << cell.column << " goes to "
+                                                    << (hit ? hit->Path() : "nothing") << " after " << glance;
+        }
+        Wait(0.1);
+    }
+    Link({{0, 0}, {0, 1}});
+    WaitForBoard();
+    EXPECT_TRUE(GameArchive::PlayGuide());
+    TapWhenReady("btn_bubble");
+    WaitFor("BoxGameView", 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstGameJourney,

@@ -6,6 +6,7 @@
 #include "frame/currency/Balances.h"
 #include "frame/currency/Exchange.h"
 #include "frame/util/StaticCategory.h"
+#include "game/board/BaseDot.h"
 #include "game/board/Board.h"
 #include "game/board/GameMgr.h"
 #include "game/save/GameArchive.h"
@@ -31,6 +32,8 @@ constexpr double kSecondsToSettle = 20;
 constexpr double kSecondsToSignIn = 70;
 constexpr double kGlance = 0.4;
 constexpr double kSecondsToCollect = 3;
+/// The tutorial's board is one row of two.
+constexpr std::size_t kTutorialCells = 2;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what);
@@ -46,17 +49,27 @@ std::string Cover() {
     if (Runtime::Current().IsPaused()) return "another app";
     const Lumo::Cells cells = Lumo::CellsOf(Lumo::GameMgr::Instance().GetBoard().GetGrid());
     if (cells.empty()) return "no game";
-    std::vector<const Node*> covers;
-    for (std::size_t i = 0; i < cells.size(); i += 3) {
-        const Node* hit = TheInput().Raycast(app::Bot::Aim({cells[i]->x, cells[i]->y}));
-        if (!hit || !hit->GetAbove<Canvas>()) return {};
-        covers.push_back(hit);
+    const Node* cover = nullptr;
+    for (const Lumo::CellInfo* cell : cells) {
+        cover = TheInput().Raycast(app::Bot::Aim({cell->x, cell->y}));
+        if (!cover || !cover->GetAbove<Canvas>()) return {};
     }
-    return covers.back()->Path();
+    return cover->Path();
 }
 
 std::string BoardFlaw() {
-    return Lumo::GameMgr::Instance().Status() == Lumo::GameStatus::Idle ? app::Bot::BoardFlaw() : "it takes no press";
+    if (Lumo::GameMgr::Instance().Status() != Lumo::GameStatus::Idle) return "it takes no press";
+    return Lumo::GameArchive::PlayGuide() ? app::Bot::BoardFlaw() : app::Bot::BoardFlaw(kTutorialCells);
+}
+
+/// What catches the press meant for a dot, and where; nothing when each press goes to its dot.
+std::optional<Hand::Control> OnADot() {
+    for (const Lumo::CellInfo* cell : Lumo::CellsOf(Lumo::GameMgr::Instance().GetBoard().GetGrid())) {
+        const Vec2 aim = app::Bot::Aim({cell->x, cell->y});
+        Node* hit = TheInput().Raycast(aim);
+        if (hit && !hit->Get<Lumo::BaseDot>()) return Hand::Control{hit, aim};
+    }
+    return std::nullopt;
 }
 
 void CompareWithLedger(const std::string& path, eCurrency currency, int assetType, double ledger) {
@@ -140,10 +153,17 @@ void Invariants::PlayerGetsBackToAWholeBoard() {
             if (!control) continue;
             const bool tapsHaveNotHelped = ++tries[control->node->Path()] % 3 == 0;
             tapsHaveNotHelped ? m_hand.Rub(*control) : m_hand.Tap(*control);
-        } else if (Lumo::GameArchive::PlayGuide() || !m_hand.Link()) {
+        } else if (Lumo::GameArchive::PlayGuide()) {
             const std::string flaw = BoardFlaw();
             if (flaw.empty()) return;
             if (now - coveredAt > kSecondsToSettle) Fail("the board is not whole: " + flaw);
+        } else if (!m_hand.Link()) {
+            // The tutorial's link is the only way on, so a player presses away whatever lies on one of its dots.
+            const std::optional<Hand::Control> onADot = OnADot();
+            const std::string flaw = onADot ? "a press on a dot goes to " + onADot->node->Path() : BoardFlaw();
+            if (now - coveredAt > kSecondsToSettle)
+                Fail("the tutorial cannot go on: " + (flaw.empty() ? "no link" : flaw));
+            if (onADot) m_hand.Tap(*onADot);
         }
     }
 }

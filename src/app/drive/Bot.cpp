@@ -52,9 +52,9 @@ Vec2 Bot::Aim(Cell cell) {
     return Camera::Projection(Camera::Main()->OrthographicSize()) * (world + Vec2(0, 0.25f));
 }
 
-std::string Bot::BoardFlaw() {
+std::string Bot::BoardFlaw(std::size_t cellsDue) {
     const Lumo::Cells cells = Lumo::CellsOf(TheGrid());
-    if (cells.size() != Lumo::kBoardSize * Lumo::kBoardSize) return fmt::format("there are {} cells", cells.size());
+    if (cells.size() != cellsDue) return fmt::format("there are {} cells", cells.size());
     for (const CellInfo* cell : cells) {
         if (const char* flaw = FlawOf(*cell)) return fmt::format("cell {}, {} {}", cell->x, cell->y, flaw);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/drive/Driver.h"
+#include "game/board/Grid.h"
 #include "platform/base/Random.h"
 
 namespace app {
@@ -23,9 +24,10 @@ public:
 
     /// Where the cell's dot is on the screen now, be it still falling; for an empty cell, its centre.
     static platform::Vec2 Aim(Cell cell);
-    /// Empty when the board is whole and at rest: 25 cells, each with a dot of its own that sits on its centre at full
-    /// size and has its power, and no other dot in sight. Otherwise, the first thing that is not so.
-    static std::string BoardFlaw();
+    /// Empty when the board is whole and at rest: that many cells (the tutorial has two), each with a dot of its own
+    /// that sits on its centre at full size and has its power, and no other dot in sight. Otherwise, the first thing
+    /// that is not so.
+    static std::string BoardFlaw(std::size_t cellsDue = Lumo::kBoardSize * Lumo::kBoardSize);
 
     /// A random stroke over equal dots that nothing covers; empty when there is none.
     Path FindLink(int longest);

@@ -25,6 +25,7 @@ void BubbleGameView::Awake() {
     m_bubble = m_panel->Find("btn_bubble");
     m_guide = Find("PanelBubbleGuide");
     m_ring = m_guide->Find("quan");
+    m_wave = m_ring->Find("wave");
     m_finger = m_guide->Find("finger");
     for (Node* target : {m_bubble, m_ring}) target->Get<Button>()->onClick.Add(this, &BubbleGameView::Pop);
 }
@@ -51,17 +52,17 @@ void BubbleGameView::ShowGuide() {
     m_ring->SetActive(false);
     DelayRun(kRingDelay, [this] { m_ring->SetActive(true); });
 
-    Image* picture = m_ring->Get<Image>();
+    Image* picture = m_wave->Get<Image>();
     picture->SetAlpha(0.5f);
-    m_ring->SetScale(1);
-    ScaleTo(m_ring, 6, 1).Eased(Ease::OutCirc).Delayed(kRingDelay).Looped(kEndless);
+    m_wave->SetScale(1);
+    ScaleTo(m_wave, 6, 1).Eased(Ease::OutCirc).Delayed(kRingDelay).Looped(kEndless);
     FadeTo(picture, 0, 1).Eased(Ease::OutCirc).Delayed(kRingDelay).Looped(kEndless);
 }
 
 void BubbleGameView::HideGuide() {
     m_guide->SetActive(false);
-    KillTweens(m_ring);
-    KillTweens(m_ring->Get<Image>());
+    KillTweens(m_wave);
+    KillTweens(m_wave->Get<Image>());
 }
 
 void BubbleGameView::Pop() {

@@ -24,6 +24,9 @@ private:
     platform::Node* m_bubble = nullptr;
     platform::Node* m_guide = nullptr;
     platform::Node* m_ring = nullptr;
+    /// The ring's picture widens as it fades; the ring itself keeps to the bubble, so that it takes no press meant for
+    /// a dot around it.
+    platform::Node* m_wave = nullptr;
     platform::Node* m_finger = nullptr;
     DelegatePtr mViewImp;
 };
