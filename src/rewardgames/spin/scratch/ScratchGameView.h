@@ -43,14 +43,15 @@ private:
     void TurnAway();
     void Flip();
     void SetNextCover();
-    Cover NextTheme() { return static_cast<Cover>(globleScratchRandom.GetIndex()); }
+    static Cover NextTheme();
+    /// Has the covers of the next cards made ahead, with a window.
+    static void PrepareNextCovers();
 
     /// The card in front and the card behind.
     ScratchTicket rewards;
     ScratchTicket rewards1;
     platform::Vec2 rewardsoriginPos{};
     platform::Vec2 rewards1originPos{};
-    ScratchRandom globleScratchRandom{0, static_cast<int>(platform::MembersOf<Cover>().size())};
     bool ScratchSurfaceSpriteHasAlpha = false;
 
     platform::Text* cardLeft = nullptr;
