@@ -30,22 +30,25 @@ constexpr Vec2 kFingerPath[] = {{-280, 0}, {0, 118}, {0, -118}, {280, 0}};
 constexpr float kFingerSeconds = 2;
 constexpr std::size_t kCards = 2;
 
-/// One bag for the run, so that the next cards' covers are known before their screen opens.
 struct CoverBag {
     ScratchRandom themes{0, static_cast<int>(MembersOf<Cover>().size())};
 };
 
 }  // namespace
 
-Cover ScratchGameView::NextTheme() {
-    return static_cast<Cover>(Slot<CoverBag>().themes.GetIndex());
+ScratchRandom& ScratchGameView::RunsThemeBag() {
+    return Slot<CoverBag>().themes;
 }
 
-void ScratchGameView::PrepareNextCovers() {
+Cover ScratchGameView::NextTheme() {
+    return static_cast<Cover>(globleScratchRandom.GetIndex());
+}
+
+void ScratchGameView::PrepareNextCovers() const {
     // Without a window nothing is made ahead, and the bag is drawn from only as the cards are dressed.
     if (!PicturePreparer::Current()) return;
     std::vector<SpritePtr> covers;
-    for (const int theme : Slot<CoverBag>().themes.Upcoming(kCards)) {
+    for (const int theme : globleScratchRandom.Upcoming(kCards)) {
         covers.push_back(ScratchTicket::CoverOf(static_cast<Cover>(theme)));
     }
     PrepareAhead(covers);
