@@ -55,10 +55,12 @@ void Serve(const Arguments& arguments) {
 int main(int argc, char** argv) {
     Arguments arguments{.dataDir = app::DefaultDataDir("lumo-sandbox")};
     CLI::App options("Lumo's play-money game server, on the loopback interface", "lumo-sandbox");
-    options.add_option("--data-dir", arguments.dataDir, "Where the ledger, settings and certificate live");
-    options.add_option("--port", arguments.port, "By default that of the last run, or any free one")
-        ->check(CLI::Range(0, 65535));
-    options.add_option("--seed", arguments.seed, "Fixes the server's draws");
+    options.add_option("--data-dir", arguments.dataDir, "Where the ledger, settings and certificate live")
+        ->type_name("DIR");
+    options.add_option("--port", arguments.port, "From 0 to 65535; by default that of the last run, or any free one")
+        ->check(CLI::Range(0, 65535).description(""))
+        ->type_name("PORT");
+    options.add_option("--seed", arguments.seed, "Fixes the server's draws")->type_name("NUMBER");
     try {
         options.parse(argc, argv);
         Serve(arguments);

@@ -162,6 +162,8 @@ TEST_F(ContentTest, EveryTermHasATextInBothLanguagesAndNoTranslationDropsAValue)
 
     Names terms = InTheTemplates("term");
     terms.merge(MatchesInTheCode(R"x((?:Translate|SetTerm)\("([^"]+)"\))x"));
+    const std::string props = TheResources().ReadText("settings", "TvPropConfig", ".json").value();
+    terms.merge(Matches(R"x("description": "([^"]+)")x", props));  // the props' names, shown translated
     for (const Table* table : {&english, &indonesian}) {
         for (const auto& [term, text] : *table) terms.insert(term);
     }

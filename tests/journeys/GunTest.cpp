@@ -88,6 +88,21 @@ TEST_F(GunJourney, ItsAmountRisesClearOfEveryText) {
     }
 }
 
+// The link's coins are credited as the shower's window opens over the board; they land unseen behind it.
+TEST_F(GunJourney, TheLinksCoinsFlyUnseenBehindTheCashShower) {
+    LaunchWithGun(2, 0, "[1,2]");
+    const double coins = Server().Balance(Currency::Coins);
+    SetBoard({{4, 5, 4, 5, 4}, {2, 3, 2, 3, 2}, {4, 5, 4, 5, 4}, {2, 3, 2, 3, 2}, {1, 1, 1, 5, 4}});
+    Link({{0, 0}, {0, 1}, {0, 2}});
+    WaitFor("GunSettleView");
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        for (const Node* picture : Probe::FindAll("RewardCollectMgr/m_ori")) EXPECT_EQ(picture->Alpha(), 0) << frame;
+        EXPECT_FALSE(IsShown("m_amountObj")) << frame;
+    }
+    EXPECT_GT(Server().Balance(Currency::Coins), coins);
+}
+
 TEST_F(GunJourney, PaysOnceWhateverGoesWrongOnTheWay) {
     LaunchWithGun(2, 0, "[1,2]");
     Fire();

@@ -2,6 +2,7 @@
 #include "core/server/GameRecords.h"
 #include "frame/view/Global.h"
 #include "game/collect/RewardCollectMgr.h"
+#include "platform/input/Probe.h"
 #include "platform/storage/Prefs.h"
 #include "rewardgames/spin/rating/CommentController.h"
 #include "support/ChestTest.h"
@@ -54,6 +55,36 @@ TEST_F(RatingPromptJourney, APromptThatOpensWhileAnAmountRisesHidesIt) {
     WaitFor("m_amountObj/label/m_amountText");
     ASSERT_TRUE(AsksAfter("1"));
     EXPECT_FALSE(IsShown("m_amountObj")) << "it is drawn above every window";
+}
+
+// The rewards fly on unseen, and land, but bring no amount over the prompt: whether it opens as they fly or in the
+// frame they set off, as one that follows the result they come from does.
+TEST_F(RatingPromptJourney, APromptHidesTheRewardsOnTheirWayAndTheAmountTheyBring) {
+    Start();
+    const auto picturesSeen = [] {
+        return std::ranges::count_if(platform::Probe::FindAll("RewardCollectMgr/m_ori"),
+                                     [](const platform::Node* picture) { return picture->Alpha() > 0; });
+    };
+    auto& rewards = SDKWrapper::RewardCollectMgr::Instance();
+    for (const bool sameFrame : {false, true}) {
+        SCOPED_TRACE(sameFrame);
+        if (sameFrame) {
+            ASSERT_TRUE(AsksAfter("1"));
+        }
+        rewards.Play(AssetType::kCash, {0, 0}, nullptr, "0.5");
+        if (!sameFrame) {
+            Step();
+            EXPECT_GT(picturesSeen(), 0);
+            ASSERT_TRUE(AsksAfter("1"));
+        }
+        Step();
+        EXPECT_EQ(picturesSeen(), 0);
+        WaitUntil([&] { return !rewards.IsFlying(); }, 5, "the rewards to land");
+        Wait(0.5);
+        EXPECT_FALSE(IsShown("m_amountObj"));
+        TapWhenReady("Later_btn");
+        Skip(kDay);
+    }
 }
 
 TEST_F(RatingPromptJourney, APoorRatingClosesAtOnceAndGivesTheBannerBack) {

@@ -1,5 +1,7 @@
+#include "app/drive/Console.h"
 #include "platform/draw/Screenshot.h"
 #include "platform/scene/Stage.h"
+#include "platform/storage/Files.h"
 #include "support/ChestTest.h"
 #include "support/SpinnerTest.h"
 
@@ -102,6 +104,22 @@ TEST_F(RepaintJourney, PaintingOnlyTheChangesGivesTheWholePictureEveryFrame) {
     EXPECT_GT(painted, 600) << "frames painted both ways";
     EXPECT_GT(TheClock().RealTime(), 50) << "seconds played";
     Quit();
+}
+
+// The driver's shot at a window's scale is that window's size, whatever the file's name holds; a scale no window
+// has is refused.
+TEST_F(RepaintJourney, TheDriverWritesAShotAtTheWindowSizeItIsAskedFor) {
+    LaunchToBoard();
+    const std::filesystem::path file = dataFolder.Path() / "a shot.png";
+    for (const auto& [scale, size] :
+         {std::pair{"", glm::ivec2{750, 1334}}, {" 0.5", {375, 667}}, {" 0.7286", {546, 971}}}) {
+        SCOPED_TRACE(scale);
+        ASSERT_EQ(app::Execute(*this, "shot " + file.string() + scale).Dump(), R"({"ok":true})");
+        const auto shot = Bitmap::Decode(ReadFile(file).value());
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(glm::ivec2(shot->Width(), shot->Height()), size);
+    }
+    EXPECT_THAT(app::Execute(*this, "shot " + file.string() + " 9").Dump(), testing::HasSubstr("not a number from"));
 }
 
 }  // namespace

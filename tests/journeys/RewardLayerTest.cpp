@@ -3,10 +3,13 @@
 #include "game/adapter/Features.h"
 #include "game/adapter/SDKAdapter.h"
 #include "game/adapter/SDKArchive.h"
+#include "game/board/Grid.h"
+#include "game/bubbles/FreeBubbleCtrl.h"
 #include "game/bubbles/FreeBubbleMgr.h"
 #include "game/config/SDKMgr.h"
 #include "game/save/GameArchive.h"
 #include "game/settle/DiceCtrl.h"
+#include "platform/graphics/Image.h"
 #include "platform/input/Input.h"
 #include "platform/input/Probe.h"
 #include "platform/scene/Stage.h"
@@ -333,6 +336,26 @@ TEST_F(RewardJourney, AFreeBubbleTakesNoPressMeantForADotAndRestsClearOfTheDotsA
         const Rect bubble = rectOf(Probe::Require("FreeBubble"));
         EXPECT_TRUE(bubble.Intersection(gun).IsEmpty()) << step;
         for (const Node* dot : Probe::FindAll("Dot")) EXPECT_TRUE(bubble.Intersection(rectOf(*dot)).IsEmpty()) << step;
+    }
+}
+
+// They set off from where the dots drop in, above the tray, as when the saved board comes back after "Continue".
+TEST_F(RewardJourney, FreeBubblesComeIntoSightBelowTheTraysRimAndNeverOverTheBestDotOrTheMergePreview) {
+    Configure("showFreeBubble", true);
+    LaunchToBoard();
+    for (Node* bubble : Probe::FindAll("FreeBubble")) bubble->Destroy();
+    for (int i = 0; i < 100; ++i) FreeBubbleMgr::Instance().Show(i % 5, Lumo::SpawnHeight(Lumo::kPlayBase));
+    ASSERT_EQ(Probe::FindAll("FreeBubble").size(), 5u);
+
+    const Rect best = Stage::ScreenRect(Probe::Require("best/node/m_bestDot"));
+    const Rect merge = Stage::ScreenRect(Probe::Require("link/preview/socket"));
+    for (int frame = 0; frame < 70; ++frame) {
+        for (const Stage::Entry& entry : TheStage().Survey()) {
+            if (!entry.node->Get<Image>() || !entry.node->GetAbove<FreeBubbleCtrl>()) continue;
+            const Rect drawn = entry.placement.toScreen.Bounds(entry.placement.rect).Intersection(entry.placement.clip);
+            EXPECT_TRUE(drawn.Intersection(best).IsEmpty() && drawn.Intersection(merge).IsEmpty()) << frame;
+        }
+        Step();
     }
 }
 

@@ -22,6 +22,9 @@ using namespace platform;
 /// Ten years: more than any test of dates needs, and far from overflowing a clock.
 constexpr double kLongestTime = 3.2e8;
 constexpr double kFarthestPosition = 1e6;
+/// Of the design size: from a quarter, below the smallest window, to twice it, a dense display's.
+constexpr double kSmallestShotScale = 0.25;
+constexpr double kLargestShotScale = 2;
 
 struct Request {
     Driver& driver;
@@ -75,6 +78,15 @@ Json Describe(const Stage::Entry& entry) {
     return node;
 }
 
+/// A last word that reads as a number is the scale, and the rest the file, which may hold blanks.
+void Shot(const Request& request) {
+    const std::string line = request.Argument();
+    const std::size_t blank = line.find_last_of(' ');
+    if (blank == std::string::npos || !ParseDouble(line.substr(blank + 1))) return request.driver.Shot(line);
+    const double scale = NumberWithin(line.substr(blank + 1), kSmallestShotScale, kLargestShotScale);
+    request.driver.Shot(Trim(line.substr(0, blank)), static_cast<float>(scale));
+}
+
 void Tree(const Request& request) {
     const Node* top = request.Argument().empty() ? nullptr : &Probe::Require(request.Argument());
     Json nodes = Json::Array();
@@ -119,7 +131,7 @@ constexpr Command kCommands[] = {
     {"move", "X Y", [](const Request& r) { r.driver.Move(Position(r)); }},
     {"release", "", [](const Request& r) { r.driver.Release(); }},
     {"type", "TEXT", [](const Request& r) { r.driver.Type(std::string(r.rest)); }},
-    {"shot", "FILE", [](const Request& r) { r.driver.Shot(r.Argument()); }},
+    {"shot", "FILE [SCALE]", Shot},
     {"pause", "", [](const Request& r) { r.driver.Pause(); }},
     {"resume", "", [](const Request& r) { r.driver.Resume(); }},
     {"skip", "SECONDS", [](const Request& r) { r.driver.Skip(Duration(r)); }},

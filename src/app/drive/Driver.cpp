@@ -122,11 +122,17 @@ void Driver::Open(std::string_view group, const std::vector<std::string>& argume
     OpenGroup(group, {arguments, m_heard});
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+Bitmap Driver::Shot(float scale) {
     DrawList list;
+    list.Clear(scale);
     TheStage().Draw(list);
+    return Screenshot(list, Vec2(glm::ivec2(kDesignSize * scale)));
+}
+
+void Driver::Shot(const std::filesystem::path& file, float scale) {
+    const std::string png = Shot(scale).EncodePng();
     std::ofstream out(file, std::ios::binary);
-    out << Screenshot(list).EncodePng() << std::flush;
+    out << png << std::flush;
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/World.h"
+#include "platform/draw/Bitmap.h"
 #include "platform/scene/Node.h"
 #include "sandbox/server/transport/DirectWebClient.h"
 #include "sandbox/server/transport/LatentWebClient.h"
@@ -62,8 +63,10 @@ public:
     /// What those delegates heard since it was last asked.
     std::vector<std::string> Heard() { return std::exchange(*m_heard, {}); }
 
-    /// Writes the screen as PNG.
-    void Shot(const std::filesystem::path& file);
+    /// The screen as a window `scale` times the design size would show it, text rasterised at that size.
+    platform::Bitmap Shot(float scale = 1);
+    /// Writes that as PNG.
+    void Shot(const std::filesystem::path& file, float scale = 1);
 
     void SetLatency(double seconds) { m_web->SetLatency(seconds); }
     sandbox::Device& GetDevice() { return m_world.GetDevice(); }

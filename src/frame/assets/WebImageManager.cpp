@@ -68,10 +68,11 @@ void WebImageManager::ReadCacheFile(const std::string& url) {
     if (imageCache.contains(url)) return Complete(url, nullptr);
 
     const std::string name = StoreNameOf(url.substr(url.rfind('/') + 1));
-    const SpritePtr picture = Sprite::FromEncoded(url, TheFiles().Read(name).value_or(""));
-    // A damaged file would stand in the way of a fresh download for good.
-    if (!picture) TheFiles().Remove(name);
-    Complete(url, picture);
+    DecodePicture(url, TheFiles().Read(name).value_or(""), Bind([this, url, name](const SpritePtr& picture) {
+                      // A damaged file would stand in the way of a fresh download for good.
+                      if (!picture) TheFiles().Remove(name);
+                      Complete(url, picture);
+                  }));
 }
 
 void WebImageManager::Complete(const std::string& url, SpritePtr fetched) {

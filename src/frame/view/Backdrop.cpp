@@ -36,6 +36,10 @@ platform::Signal<>& Backdrop::OnShown() {
     return Slot<Openings>().shown;
 }
 
+bool Backdrop::AnyShown() {
+    return std::ranges::any_of(Shown(), [](const Ref<Backdrop>& backdrop) { return bool(backdrop); });
+}
+
 void Backdrop::Awake() {
     if (const auto* sheet = GetNode()->Get<Graphic>()) m_ownAlpha = sheet->GetColor().a;
 }

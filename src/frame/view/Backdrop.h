@@ -13,6 +13,8 @@ public:
     void Dim(bool overWindow);
     /// Each time a modal window opens, over the game or over another window.
     static platform::Signal<>& OnShown();
+    /// Whether a modal window is open.
+    static bool AnyShown();
 
 private:
     void Awake() override;

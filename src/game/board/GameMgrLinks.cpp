@@ -1,3 +1,4 @@
+#include "frame/view/Backdrop.h"
 #include "game/adapter/SDKAdapter.h"
 #include "game/board/Board.h"
 #include "game/board/GameConfig.h"
@@ -70,7 +71,10 @@ void GrantGold(float amount, Vec2 from) {
     const auto& signIn = SDKAdapter::loginBackData();
     if (!signIn || signIn->identity != kRewardedIdentity) return;
     const auto flyIn = [=](bool credited) {
-        if (credited) RewardCollectMgr::Instance().Play(kCoinAsset, from, nullptr, DefaultText(amount));
+        if (!credited) return;
+        RewardCollectMgr::Instance().Play(kCoinAsset, from, nullptr, DefaultText(amount));
+        // From the board, beneath a window that opened since the link, such as the cash shower's.
+        if (Torvane::SDK::Backdrop::AnyShown()) RewardCollectMgr::Instance().HideFlight();
     };
     SDKAdapter::Increase("GOLD", amount, flyIn, false);
 }

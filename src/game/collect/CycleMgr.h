@@ -17,6 +17,7 @@ public:
     /// Hides it until it is spawned again.
     void Cycle(platform::Node* item);
     std::size_t InUse() const { return m_use.size(); }
+    const std::vector<platform::Node*>& Used() const { return m_use; }
 
 private:
     const platform::Node* m_ori;

@@ -107,7 +107,11 @@ void RewardCollectMgr::Awake() {
     m_amountText = Find<Text>("m_amountObj/label/m_amountText");
     m_items.emplace(Find("m_ori"), GetNode());
     m_dotCycleMgr.emplace(Find("m_glowDot"), GetNode());
-    Backdrop::OnShown().Add(this, [this] { HideAmount(); });
+    Backdrop::OnShown().Add(this, [this] {
+        m_openingFrame = TheClock().Frame();
+        HideAmount();
+        HideFlight();
+    });
 }
 
 void RewardCollectMgr::Play(int type, Vec2 from, const SpritePtr& /*sprite*/, const std::string& amount) {
@@ -117,12 +121,15 @@ void RewardCollectMgr::Play(int type, Vec2 from, const SpritePtr& /*sprite*/, co
 
     const bool coins = type == AssetType::kCoins;
     const SpritePtr icon = AssetUtil::GetCurrencySprite(coins ? "GOLD" : "USD");
+    m_flightHidden = false;
     for (int i = 0; i < kItemCount; ++i) {
         Node* item = m_items->Spawn();
         item->SetActive(true);
+        item->SetAlpha(1);
         item->Get<RewardConllectItem>()->PlayRandom(icon, from, coins ? m_coinPos : m_cashPos,
                                                     kItemSpacingSeconds * float(i), Bind(&RewardCollectMgr::OnLanded));
     }
+    if (m_openingFrame == TheClock().Frame()) HideFlight();
 }
 
 void RewardCollectMgr::PlayGlowDotEffect(Vec2 from, Action completeAction) {
@@ -154,7 +161,7 @@ void RewardCollectMgr::OnLanded(RewardConllectItem* item) {
     m_items->Cycle(item->GetNode());
     if (m_items->InUse() == kItemsLeftAtSound) Lumo::SoundManager::Instance().Play(Lumo::Const::AUDIO_DIAMOND);
     if (m_items->InUse() > 0) return;
-    ShowAmount(item->GetNode()->WorldPosition());
+    if (!m_flightHidden) ShowAmount(item->GetNode()->WorldPosition());
     LoginUserInfo::NoticeAccountChange(eCurrency::NONE);
 }
 
@@ -170,6 +177,12 @@ void RewardCollectMgr::ShowAmount(Vec2 at) {
     ScaleTo(m_amountLabel, 1, 0.2f);
     FadeTo(m_amountObj, 0, kAmountFadeSeconds).Delayed(kAmountSeconds - kAmountFadeSeconds);
     MoveWorldYTo(m_amountObj, flight->to.y, kAmountSeconds).OnComplete(this, [this] { m_amountObj->SetActive(false); });
+}
+
+void RewardCollectMgr::HideFlight() {
+    if (!IsFlying()) return;
+    m_flightHidden = true;
+    for (Node* item : m_items->Used()) item->SetAlpha(0);
 }
 
 void RewardCollectMgr::HideAmount() {

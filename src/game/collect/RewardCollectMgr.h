@@ -29,6 +29,9 @@ public:
     void PlayGlowDotEffect(platform::Vec2 from, platform::Action completeAction);
     /// Whether a prize is on its way to the balances, which count it once it has landed.
     bool IsFlying() const { return m_items && m_items->InUse() > 0; }
+    /// The pictures on their way fly on unseen, so that the balances still count what they bring, and bring no
+    /// amount. A window that opens meanwhile hides them so; so does one the flight would cross from beneath.
+    void HideFlight();
 
 protected:
     void Awake() override;
@@ -58,6 +61,9 @@ private:
     platform::Vec2 m_coinPos{};
     platform::Vec2 m_cashPos{};
     platform::Vec2 m_glowPos{};
+    bool m_flightHidden = false;
+    /// A window that opens in the frame a flight begins, such as one that follows the result it comes from, is on top.
+    std::int64_t m_openingFrame = -1;
 };
 
 }  // namespace SDKWrapper

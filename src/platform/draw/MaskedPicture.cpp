@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/draw/Filtering.h"
+#include "platform/draw/Preparing.h"
 
 namespace platform {
 namespace {
@@ -26,22 +27,32 @@ Shown MakeShown(Bitmap cover) {
     return {std::move(cover), std::move(combined), std::move(sprite)};
 }
 
+struct Made {
+    std::weak_ptr<const Sprite> cover;
+    int pixelWidth = 0;
+    std::map<int, Shown> byHalvings;
+};
+
+/// From what was made ahead for the window if it is there, so that a card's cover is not decoded as it opens.
+void FirstCover(Made& entry, const Sprite& cover, float shownWidth) {
+    PicturePreparer* preparer = PicturePreparer::Current();
+    std::optional<Levels> levels = preparer ? preparer->Take(cover, false) : std::nullopt;
+    Bitmap pixels = levels ? std::move(levels->front()) : PixelsToSample(cover, false);
+    entry.pixelWidth = pixels.Width();
+    const auto halvings = static_cast<std::size_t>(HalvingsFor(entry.pixelWidth, shownWidth));
+    if (levels && halvings > 0 && halvings < levels->size()) {
+        entry.byHalvings.emplace(halvings, MakeShown(std::move((*levels)[halvings])));
+    }
+    entry.byHalvings.emplace(0, MakeShown(std::move(pixels)));
+}
+
 Shown& ReducedCover(const SpritePtr& cover, float shownWidth) {
-    struct Made {
-        std::weak_ptr<const Sprite> cover;
-        int pixelWidth = 0;
-        std::map<int, Shown> byHalvings;
-    };
     // A card asks for its baked picture anew at each opening, so those are known by name.
     static std::map<std::string, Made> made;
     const bool isBaked = !cover->IsInMemory();
     Made& entry = made[isBaked ? cover->Name() : "in memory at " + std::to_string(std::uintptr_t(cover.get()))];
     if (!isBaked && entry.cover.lock() != cover) entry = {cover};
-    if (entry.byHalvings.empty()) {
-        Bitmap pixels = PixelsToSample(*cover, false);
-        entry.pixelWidth = pixels.Width();
-        entry.byHalvings.emplace(0, MakeShown(std::move(pixels)));
-    }
+    if (entry.byHalvings.empty()) FirstCover(entry, *cover, shownWidth);
     const int halvings = HalvingsFor(entry.pixelWidth, shownWidth);
     if (const auto found = entry.byHalvings.find(halvings); found != entry.byHalvings.end()) return found->second;
     Bitmap pixels = entry.byHalvings.at(0).cover;

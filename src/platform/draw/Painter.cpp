@@ -216,8 +216,10 @@ SDL_Texture* Painter::DrawLevel(Upload& upload, int level) const {
 std::optional<Levels> Painter::LevelsFor(const Batch& batch) {
     const Sprite& sprite = *batch.sprite;
     const bool grey = batch.brush.grey;
-    if (!m_preparer || sprite.IsInMemory()) return PrepareLevels(sprite, grey);
+    if (!m_preparer) return PrepareLevels(sprite, grey);
     std::optional<Levels> levels = m_preparer->Take(sprite, grey);
+    // A picture in memory was either made ready by the preparer as it was decoded, or is made now.
+    if (!levels && sprite.IsInMemory()) return PrepareLevels(sprite, grey);
     if (!levels) m_preparer->Ask(batch.sprite, grey, true);
     return levels;
 }

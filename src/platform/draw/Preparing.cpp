@@ -73,6 +73,26 @@ void PicturePreparer::Ask(const SpritePtr& sprite, bool grey, bool needed) {
     m_work.notify_one();
 }
 
+std::future<SpritePtr> PicturePreparer::Decode(std::string name, std::string bytes) {
+    auto promise = std::make_shared<std::promise<SpritePtr>>();
+    std::future<SpritePtr> decoded = promise->get_future();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_decodings.emplace_back([this, name = std::move(name), bytes = std::move(bytes), promise] {
+            const SpritePtr sprite = Sprite::FromEncoded(name, bytes);
+            if (sprite) Keep(sprite, PrepareLevels(*sprite, false));
+            promise->set_value(sprite);
+        });
+    }
+    m_work.notify_one();
+    return decoded;
+}
+
+void PicturePreparer::Keep(const SpritePtr& sprite, Levels levels) {
+    const std::lock_guard lock(m_mutex);
+    m_entries[{sprite.get(), false}] = {sprite, std::move(levels)};
+}
+
 std::optional<Levels> PicturePreparer::Take(const Sprite& sprite, bool grey) {
     const std::lock_guard lock(m_mutex);
     const auto entry = m_entries.find({&sprite, grey});
@@ -100,8 +120,16 @@ void PicturePreparer::ForgetUntaken() {
 void PicturePreparer::Run() {
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_work.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        m_work.wait(lock, [this] { return m_stopping || !m_queue.empty() || !m_decodings.empty(); });
         if (m_stopping) return;
+        if (!m_decodings.empty()) {
+            const std::function<void()> decoding = std::move(m_decodings.front());
+            m_decodings.pop_front();
+            lock.unlock();
+            decoding();
+            lock.lock();
+            continue;
+        }
         const Key key = m_queue.front();
         m_queue.pop_front();
         // Only Take and ForgetUntaken erase, and only entries that are ready, so this one stays while it is made.

@@ -2,11 +2,14 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -34,6 +37,9 @@ public:
 
     /// Queues a baked picture unless it is queued, in the works or ready. What is needed now goes first.
     void Ask(const SpritePtr& sprite, bool grey, bool needed);
+    /// Decodes PNG or JPEG bytes and makes the picture's levels, which wait here for the painter, ahead of every
+    /// picture asked for. The sprite is null when the bytes are no picture.
+    std::future<SpritePtr> Decode(std::string name, std::string bytes);
     /// Hands over a picture once it is ready, and forgets it.
     std::optional<Levels> Take(const Sprite& sprite, bool grey);
     bool IsReady(const Sprite& sprite, bool grey) const;
@@ -50,10 +56,12 @@ private:
     };
 
     void Run();
+    void Keep(const SpritePtr& sprite, Levels levels);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_work;
     std::deque<Key> m_queue;
+    std::deque<std::function<void()>> m_decodings;
     std::map<Key, Entry> m_entries;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;

@@ -11,8 +11,6 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kAdHeading = "Your ad could be here";
-
 /// What the network forgets when the app ends.
 struct Session {
     bool started = false;
@@ -66,10 +64,10 @@ void Ads::ShowInterstitial() {
     if (!HasInterstitial() || Mode() == AdMode::Fail) return Soon([this] { interstitial.showFailed(Broken()); });
     if (std::exchange(TheSession().interstitialUp, true)) return;
 
-    Sheet::Page page{.title = "Advertisement",
+    Sheet::Page page{.title = Translate("sandbox.adTitle"),
                      .picture = "Sandbox/Ad",
-                     .heading = kAdHeading,
-                     .body = "On a phone, a full-screen ad would show now."};
+                     .heading = Translate("sandbox.adHeading"),
+                     .body = Translate("sandbox.adBody")};
     page.onOpened = [this] {
         ++m_state->journal.interstitials;
         interstitial.opened();
@@ -92,11 +90,11 @@ void Ads::ShowVideo() {
     if (!HasVideo() || Mode() == AdMode::Fail) return Soon([this] { video.showFailed(Broken()); });
     if (std::exchange(TheSession().videoUp, true)) return;
 
-    Sheet::Page page{.title = "Rewarded video",
+    Sheet::Page page{.title = Translate("sandbox.videoTitle"),
                      .picture = "Sandbox/Ad",
-                     .heading = kAdHeading,
-                     .body = "On a phone, a video would play now. Watch to the end to earn your reward.",
-                     .action = "Collect reward",
+                     .heading = Translate("sandbox.adHeading"),
+                     .body = Translate("sandbox.videoBody"),
+                     .action = Translate("sandbox.videoAction"),
                      .isVideo = true};
     page.onOpened = [this] {
         ++m_state->journal.videos;

@@ -5,6 +5,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/text/Format.h"
 #include "platform/text/Strings.h"
 #include "sandbox/device/Sheet.h"
 
@@ -109,19 +110,19 @@ void NativeSide::ComposeMail(const Intent& intent) {
                              .subject = ExtraOf(intent.texts, Intent::EXTRA_SUBJECT),
                              .text = ExtraOf(intent.texts, Intent::EXTRA_TEXT)};
     m_state->journal.mails.push_back(mail);
-    Sheet::Present({.title = "Mail",
+    Sheet::Present({.title = Translate("sandbox.mailTitle"),
                     .picture = "Sandbox/Mail",
                     .heading = mail.subject,
-                    .body = fmt::format("To: {}\n{}", Join(mail.to, ", "), mail.text)},
+                    .body = Format(Translate("sandbox.mailTo"), Join(mail.to, ", ")) + '\n' + mail.text},
                    m_state->switches.adMode);
 }
 
 void NativeSide::OpenStore(const std::string& address) {
     m_state->journal.addresses.push_back(address);
-    Sheet::Present({.title = "Store page",
+    Sheet::Present({.title = Translate("sandbox.storeTitle"),
                     .picture = "Sandbox/Store",
-                    .heading = "Rate Lumo",
-                    .body = "On a phone, the game's page in the store would open now."},
+                    .heading = Translate("sandbox.storeHeading"),
+                    .body = Translate("sandbox.storeBody")},
                    m_state->switches.adMode);
 }
 

@@ -1,7 +1,5 @@
 #include "sandbox/device/Sheet.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
 #include <deque>
 
@@ -11,6 +9,7 @@
 #include "platform/resources/Templates.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 
 namespace sandbox {
@@ -82,7 +81,7 @@ void Sheet::ShowProgress() {
     if (!playing) return;
 
     Find<Image>("progress/bar")->SetFillAmount(static_cast<float>(m_elapsed / VideoSeconds()));
-    Find<Text>("progress/left")->SetText(fmt::format("Reward in {} s", std::ceil(VideoSeconds() - m_elapsed)));
+    Find<Text>("progress/left")->SetText(Format(Translate("sandbox.videoLeft"), std::ceil(VideoSeconds() - m_elapsed)));
 }
 
 double Sheet::VideoSeconds() const {

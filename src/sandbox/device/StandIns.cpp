@@ -67,20 +67,22 @@ void Push::CheckDependencies(Checked onChecked) {
 
 void Sharing::Share(const ShareContent& content, Done done) {
     m_state->journal.shares.push_back(content);
-    Sheet::Page page{.title = "Share",
+    Sheet::Page page{.title = Translate("sandbox.share"),
                      .picture = "Sandbox/Share",
                      .heading = content.subject,
                      .body = content.text,
-                     .action = "Share"};
+                     .action = Translate("sandbox.share")};
     page.onClosed = [done = std::move(done)](bool shared) { Call(done, shared, shared ? "sandbox" : ""); };
     Sheet::Present(std::move(page), m_state->switches.adMode);
 }
 
 bool Browser::OpenWebAddress(const std::string& address) {
     m_state->journal.addresses.push_back(address);
-    Sheet::Present(
-        {.title = "Browser", .picture = "Sandbox/Browser", .heading = "This page would open", .body = address},
-        m_state->switches.adMode);
+    Sheet::Present({.title = Translate("sandbox.browserTitle"),
+                    .picture = "Sandbox/Browser",
+                    .heading = Translate("sandbox.browserHeading"),
+                    .body = address},
+                   m_state->switches.adMode);
     return true;
 }
 

@@ -1,6 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include "frame/assets/WebImageManager.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/draw/Preparing.h"
 #include "platform/storage/DataFolder.h"
 #include "support/ClientTest.h"
 
@@ -24,7 +28,21 @@ protected:
     void StartQueue() { context = Build("<node><WebImageManager/></node>"); }
 
     SpriteCallback Noting(std::string name) {
-        return [this, name](SpritePtr picture) { heard.push_back(picture ? name : name + " none"); };
+        return [this, name](SpritePtr picture) {
+            heard.push_back(picture ? name : name + " none");
+            pictures.push_back(picture);
+        };
+    }
+
+    /// Steps until something is heard, giving a preparer's threads the time they need.
+    void AwaitHeard() {
+        constexpr auto kPatience = std::chrono::seconds(10);
+        const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+        while (heard.empty() && std::chrono::steady_clock::now() < giveUp) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Settle();
     }
 
     void Queue(const std::string& url, std::string name, Node* asker = nullptr) {
@@ -33,6 +51,7 @@ protected:
 
     Node* context = nullptr;
     std::vector<std::string> heard;
+    std::vector<SpritePtr> pictures;
 };
 
 TEST_F(RemotePictureTest, ADirectLoadReportsFailuresAndCachesOnlySuccess) {
@@ -87,6 +106,38 @@ TEST_F(RemotePictureTest, TheNextRunReadsTheDiskUnlessTheFileIsDamaged) {
         Settle();
     }
     EXPECT_THAT(heard, ElementsAre("fetched", "from disk", "fetched again"));
+}
+
+// With a window, the pictures are decoded on the preparer's threads and handed over ready to draw.
+TEST_F(RemotePictureTest, WithAWindowEachPictureArrivesOnceAndReadyToDraw) {
+    const PicturePreparer preparer(1);
+    const auto expectReady = [&](const std::string& name) {
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre(name));
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures.front()->Size(), Vec2(3, 2));
+        EXPECT_TRUE(preparer.IsReady(*pictures.front(), false)) << name << " would be decoded again while drawn";
+        pictures.clear();
+    };
+
+    Queue(kUrl, "fetched");
+    AwaitHeard();
+    expectReady("fetched");
+
+    web->Next("/direct.png", Script::Raw(Bitmap(3, 2).EncodePng()));
+    Assets::LoadFromWWW("https://pictures.test/direct.png", Noting("direct"));
+    AwaitHeard();
+    expectReady("direct");
+
+    Restart();
+    StartQueue();
+    Queue(kUrl, "from disk");
+    AwaitHeard();
+    expectReady("from disk");
+
+    web->Next("/broken.png", Script::Raw("no picture"));
+    Assets::LoadFromWWW("https://pictures.test/broken.png", Noting("broken"));
+    AwaitHeard();
+    EXPECT_THAT(heard, ElementsAre("broken none"));
 }
 
 TEST_F(RemotePictureTest, AnAddressFromTheServerNeverOpensALocalFile) {

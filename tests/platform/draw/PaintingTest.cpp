@@ -4,7 +4,9 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/draw/MaskedPicture.h"
 #include "platform/draw/Painter.h"
+#include "platform/draw/Preparing.h"
 #include "platform/draw/Screenshot.h"
 #include "platform/storage/Files.h"
 #include "support/TempFolder.h"
@@ -197,6 +199,41 @@ TEST_F(Painting, FineDetailDrawnSmallIsAveraged) {
 
     for (const Bitmap& picture : {Paint(), Screenshot(list, kOutput)}) {
         for (int x = 12; x < 33; ++x) EXPECT_NEAR(picture.At(x, 10).r, 64, 2);
+    }
+}
+
+// A card's cover that was made ahead is taken from the preparer, and is what the cover would have been made at once.
+TEST(MaskedPictures, ACoverMadeAheadIsTakenAndMatchesOneMadeAtOnce) {
+    const TempFolder folder;
+    Bitmap stripes(16, 16, kRed);
+    for (int y = 0; y < 16; y += 2) std::fill_n(&stripes.At(0, y), 16, kBlue);
+    const auto bake = [&](const std::string& name) {
+        ReplaceFile(folder.Path() / (name + ".png"), stripes.EncodePng());
+        ReplaceFile(folder.Path() / (name + ".meta"), "16 16 0 0 0 0");
+        return Sprite::FromBaked(folder.Path(), name);
+    };
+    const auto mask = std::make_shared<Bitmap>(4, 4);
+
+    // Shown whole, and shown at a quarter, which is drawn from a reduced copy.
+    for (const float shownWidth : {16.f, 2.f}) {
+        const std::string size = std::to_string(static_cast<int>(shownWidth));
+        const SpritePtr ahead = bake("ahead" + size);
+        std::optional<MaskedPicture> madeAhead;
+        {
+            PicturePreparer preparer(1);
+            preparer.Ask(ahead, false, true);
+            for (int wait = 0; wait < 5000 && !preparer.IsReady(*ahead, false); ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_TRUE(preparer.IsReady(*ahead, false));
+            madeAhead.emplace(ahead, mask, shownWidth);
+            EXPECT_FALSE(preparer.IsReady(*ahead, false)) << "taken, so that it is not made twice";
+        }
+        MaskedPicture madeAtOnce(bake("atOnce" + size), mask, shownWidth);
+        const Bitmap& expected = *madeAtOnce.Current()->LiveBitmap();
+        const Bitmap& made = *madeAhead->Current()->LiveBitmap();
+        ASSERT_EQ(made.Width(), expected.Width()) << shownWidth;
+        EXPECT_TRUE(std::ranges::equal(made.Pixels(), expected.Pixels())) << shownWidth;
     }
 }
 

@@ -163,5 +163,27 @@ TEST_F(SandboxDevice, TheBannerAndTheMarkLetThePointerThrough) {
     }
 }
 
+// They are the phone's own words, so they come in the player's language as the game's do.
+TEST_F(SandboxDevice, TheMarkTheBannerAndTheSheetsSpeakThePlayersLanguage) {
+    const auto shownTexts = [this](const char* language) {
+        environment.language = language;
+        Restart();
+        Begin();
+        ShowPlayMoneyMark();
+        TheAds().LoadBanner();
+        TheAds().ShowVideo();
+        Step(2);
+        std::vector<std::string> texts;
+        for (const char* path : {"PlayMoney/label", "SandboxBanner/label", "SandboxSheet/title", "card/heading",
+                                 "card/body", "progress/left", "note"}) {
+            texts.push_back(Probe::Require(path).Get<Text>()->GetText());
+        }
+        return texts;
+    };
+    const std::vector<std::string> english = shownTexts("en");
+    const std::vector<std::string> indonesian = shownTexts("id");
+    for (std::size_t i = 0; i < english.size(); ++i) EXPECT_NE(english[i], indonesian[i]) << english[i];
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -5,6 +5,7 @@
 #include "frame/audio/TvAudio.h"
 #include "frame/audio/TvAudioRes.h"
 #include "frame/log/TvDebug.h"
+#include "platform/draw/Preparing.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/resources/Attributes.h"
@@ -27,8 +28,31 @@ constexpr float kTurnDegrees = 90;
 constexpr float kScaleBehind = 0.9f;
 constexpr Vec2 kFingerPath[] = {{-280, 0}, {0, 118}, {0, -118}, {280, 0}};
 constexpr float kFingerSeconds = 2;
+constexpr std::size_t kCards = 2;
+
+struct CoverBag {
+    ScratchRandom themes{0, static_cast<int>(MembersOf<Cover>().size())};
+};
 
 }  // namespace
+
+ScratchRandom& ScratchGameView::RunsThemeBag() {
+    return Slot<CoverBag>().themes;
+}
+
+Cover ScratchGameView::NextTheme() {
+    return static_cast<Cover>(globleScratchRandom.GetIndex());
+}
+
+void ScratchGameView::PrepareNextCovers() const {
+    // Without a window nothing is made ahead, and the bag is drawn from only as the cards are dressed.
+    if (!PicturePreparer::Current()) return;
+    std::vector<SpritePtr> covers;
+    for (const int theme : globleScratchRandom.Upcoming(kCards)) {
+        covers.push_back(ScratchTicket::CoverOf(static_cast<Cover>(theme)));
+    }
+    PrepareAhead(covers);
+}
 
 void ScratchGameView::Configure(const Attributes& attributes) {
     ScratchSurfaceSpriteHasAlpha = attributes.Flag("ScratchSurfaceSpriteHasAlpha");
@@ -58,6 +82,7 @@ void ScratchGameView::Awake() {
         card->Progress->OnProgress.Add(this, &ScratchGameView::OnScratchProgress);
         card->Progress->OnCompleted.Add(this, &ScratchGameView::OnScratchCompleted);
     }
+    PrepareNextCovers();
 }
 
 std::optional<Scratch> ScratchGameView::ReadPrize(const Adv& block) {
@@ -209,6 +234,7 @@ void ScratchGameView::Flip() {
 void ScratchGameView::SetNextCover() {
     rewards.Dress(NextTheme());
     std::swap(rewards, rewards1);
+    PrepareNextCovers();
 }
 
 }  // namespace Torvane::SDK

@@ -43,14 +43,18 @@ private:
     void TurnAway();
     void Flip();
     void SetNextCover();
-    Cover NextTheme() { return static_cast<Cover>(globleScratchRandom.GetIndex()); }
+    static ScratchRandom& RunsThemeBag();
+    Cover NextTheme();
+    /// Has the covers of the next cards made ahead, with a window.
+    void PrepareNextCovers() const;
 
     /// The card in front and the card behind.
     ScratchTicket rewards;
     ScratchTicket rewards1;
     platform::Vec2 rewardsoriginPos{};
     platform::Vec2 rewards1originPos{};
-    ScratchRandom globleScratchRandom{0, static_cast<int>(platform::MembersOf<Cover>().size())};
+    /// The theme bag. It is the run's, so that the next cards' covers are known before their screen opens.
+    ScratchRandom& globleScratchRandom = RunsThemeBag();
     bool ScratchSurfaceSpriteHasAlpha = false;
 
     platform::Text* cardLeft = nullptr;

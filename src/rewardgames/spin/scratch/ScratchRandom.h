@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 namespace Torvane::SDK {
@@ -10,11 +11,16 @@ public:
     ScratchRandom(int min, int max) : min(min), max(max) {}
 
     int GetIndex();
+    /// What the next `count` calls of GetIndex give, drawn now.
+    std::vector<int> Upcoming(std::size_t count);
 
 private:
+    int Draw();
+
     int min;
     int max;
     std::vector<int> list;
+    std::deque<int> drawn;
 };
 
 }  // namespace Torvane::SDK

@@ -56,9 +56,13 @@ ScratchTicket::ScratchTicket(Node& card, bool coverHasAlpha)
     if (coverHasAlpha) Card->CutOff = kCutOff;
 }
 
+SpritePtr ScratchTicket::CoverOf(Cover theme) {
+    return Picture("Cover/" + NameOf(theme));
+}
+
 void ScratchTicket::Dress(Cover theme) {
     SetRewardsIcon(theme);
-    coverIcon->SetSprite(Picture("Cover/" + NameOf(theme)));
+    coverIcon->SetSprite(CoverOf(theme));
     Card->Reset();
     Card->scratchHole = nullptr;
     Card->SetEnabled(false);

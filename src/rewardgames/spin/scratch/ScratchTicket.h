@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/currency/Balances.h"
+#include "platform/draw/Sprite.h"
 #include "platform/json/Enum.h"
 #include "platform/scene/Node.h"
 
@@ -24,6 +25,8 @@ public:
     ScratchTicket() = default;
     /// Leaves the cover idle.
     ScratchTicket(platform::Node& card, bool coverHasAlpha);
+
+    static platform::SpritePtr CoverOf(Cover theme);
 
     /// An intact, idle cover over three winning symbols and three grey pairs.
     void Dress(Cover theme);

@@ -7,6 +7,7 @@
 #include "frame/util/StaticCategory.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 
 namespace Torvane::SDK {
@@ -60,7 +61,7 @@ void GameWheelItem::ShowPrize() {
     }
     mPropInfo = TvPropConfig::Required().FindPrpoInfo(m_data.id);
     mIcon->SetIcon(mPropInfo.icon);
-    mNum->SetText(mPropInfo.description);
+    mNum->SetText(Translate(mPropInfo.description));
 }
 
 void GameWheelItem::Place(int index, float halfAngle) {

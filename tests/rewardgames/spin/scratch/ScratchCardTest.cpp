@@ -1,6 +1,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/input/Input.h"
 #include "rewardgames/spin/scratch/EraseProgress.h"
+#include "rewardgames/spin/scratch/ScratchRandom.h"
 #include "support/RuntimeTest.h"
 
 namespace Torvane::SDK {
@@ -172,6 +173,23 @@ TEST_F(ScratchCardTest, WithACutOffOnlyOpaquePixelsCount) {
     Dab(9);
     EXPECT_FLOAT_EQ(Share(), 0.02f);
     EXPECT_EQ(reports.front(), reports.back());
+}
+
+using ScratchBagTest = RuntimeTest;
+
+// The covers of the next cards are made ahead from what the bag shows, so that is what it then gives.
+TEST_F(ScratchBagTest, GivesWhatItShowedAheadAndEachNumberOnceARound) {
+    ScratchRandom bag(0, 4);
+    const std::vector<int> upcoming = bag.Upcoming(2);
+    EXPECT_EQ(bag.Upcoming(1), std::vector{upcoming.front()});
+    std::vector<int> given;
+    for (int i = 0; i < 4; ++i) {
+        given.push_back(bag.GetIndex());
+        if (i == 2) bag.Upcoming(3);  // reaching into the next round
+    }
+    EXPECT_EQ(std::vector(given.begin(), given.begin() + 2), upcoming);
+    std::ranges::sort(given);
+    EXPECT_THAT(given, ElementsAre(0, 1, 2, 3));
 }
 
 }  // namespace
