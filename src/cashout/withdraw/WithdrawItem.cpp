@@ -54,7 +54,8 @@ void WithdrawItem::SetData(const WithdrawLimitInfo& tier) {
     amountText->SetText(LocalSymbol() + NumberText(IsCoinTier() ? GameUtils::Decimal2(total) : total));
     if (IsCoinTier()) {
         const std::int64_t cost = std::max<std::int64_t>(0, data.cost);
-        tipsText->SetText(Format(Translate("{0} {1} for charge"), cost, TvCurrencyConfig::Required().coin.name));
+        tipsText->SetText(
+            Format(Translate("{0} {1} for charge"), cost, Translate(TvCurrencyConfig::Required().coin.name)));
     }
     m_redeem->SetSprite(TheResources().LoadSprite(Judge() == Verdict::Allowed ? "Kit/ButtonGreen" : "Kit/ButtonGrey"));
 
