@@ -36,7 +36,10 @@ struct Made {
 /// From what was made ahead for the window if it is there, so that a card's cover is not decoded as it opens.
 void FirstCover(Made& entry, const Sprite& cover, float shownWidth) {
     PicturePreparer* preparer = PicturePreparer::Current();
-    std::optional<Levels> levels = preparer ? preparer->Take(cover, false) : std::nullopt;
+    std::optional<Levels> levels;
+    if (std::optional<Prepared> prepared = preparer ? preparer->Take(cover, false) : std::nullopt) {
+        levels = std::move(prepared->levels);
+    }
     Bitmap pixels = levels ? std::move(levels->front()) : PixelsToSample(cover, false);
     entry.pixelWidth = pixels.Width();
     const auto halvings = static_cast<std::size_t>(HalvingsFor(entry.pixelWidth, shownWidth));

@@ -35,7 +35,9 @@ void GiveBackFreedMemory() {
 
 Painter::Painter(SDL_Renderer* renderer, int preparingThreads)
     : m_renderer(renderer),
-      m_preparer(preparingThreads > 0 ? std::make_unique<PicturePreparer>(preparingThreads) : nullptr) {}
+      m_preparer(preparingThreads > 0 ? std::make_unique<PicturePreparer>(preparingThreads) : nullptr) {
+    if (m_preparer) m_preparer->SetOutputScale(CurrentLetterbox().scale);
+}
 
 Painter::~Painter() = default;
 
@@ -50,6 +52,18 @@ std::size_t Painter::TextureCount() const {
     std::size_t count = 0;
     for (const auto& [key, upload] : m_uploads)
         count += std::ranges::count_if(upload.levels, [](const auto& level) { return level != nullptr; });
+    return count;
+}
+
+std::size_t Painter::TexturePixelCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, upload] : m_uploads) {
+        for (const TexturePtr& level : upload.levels) {
+            int width = 0;
+            int height = 0;
+            if (level && SDL_QueryTexture(level.get(), nullptr, nullptr, &width, &height) == 0) count += width * height;
+        }
+    }
     return count;
 }
 
@@ -70,6 +84,7 @@ void Painter::Paint(const DrawList& list) {
     SDL_RenderClear(m_renderer);
 
     const Letterbox letterbox = CurrentLetterbox();
+    if (m_preparer) m_preparer->SetOutputScale(letterbox.scale);
     for (const Batch& batch : list.Batches()) PaintBatch(list, batch, letterbox, kEverywhere);
 }
 
@@ -114,7 +129,9 @@ void Painter::Touch(const Batch& batch, float outputScale) {
     Upload& upload = found->second;
     upload.lastPaint = m_paintCount;
     if (upload.pixelWidth == 0) return;
-    const int level = upload.NearestLevel(HalvingsFor(batch, upload.pixelWidth, outputScale));
+    const int wanted = HalvingsFor(batch, upload.pixelWidth, outputScale);
+    const int serving = upload.Serving(wanted, ShownWidth(batch, outputScale));
+    const int level = serving >= 0 ? serving : upload.NearestLevel(wanted);
     if (level >= 0) MarkDrawn(upload, level);
 }
 
@@ -123,19 +140,35 @@ void Painter::MarkDrawn(Upload& upload, int level) const {
     upload.drawn[level] = true;
 }
 
+int Painter::Upload::SlotFor(int wanted, float shownWidth) const {
+    return wanted == fittedLevel && shownWidth <= static_cast<float>(fittedWidth) * kFittedReach ? kFitted : wanted;
+}
+
+int Painter::Upload::Serving(int wanted, float shownWidth) const {
+    const int slot = SlotFor(wanted, shownWidth);
+    if (levels[slot]) return slot;
+    // The level itself is finer than the copy it stands for.
+    if (slot == kFitted && levels[wanted]) return wanted;
+    return -1;
+}
+
 int Painter::Upload::NearestLevel(int wanted) const {
+    const auto made = [&](int level) {
+        if (levels[level]) return level;
+        return level == fittedLevel && levels[kFitted] ? kFitted : -1;
+    };
     for (int finer = wanted; finer >= 0; --finer) {
-        if (levels[finer]) return finer;
+        if (const int slot = made(finer); slot >= 0) return slot;
     }
     for (int coarser = wanted + 1; coarser <= kMaxHalvings; ++coarser) {
-        if (levels[coarser]) return coarser;
+        if (const int slot = made(coarser); slot >= 0) return slot;
     }
     return -1;
 }
 
 bool Painter::Upload::ForgetLevels(std::uint64_t now) {
     bool forgot = false;
-    for (int level = 0; level <= kMaxHalvings; ++level) {
+    for (int level = 0; level <= kFitted; ++level) {
         const std::uint64_t paints = drawn[level] ? kForgetAfterPaints : kForgetUndrawnAfterPaints;
         if (!levels[level] || now - levelPaints[level] <= paints) continue;
         levels[level].reset();
@@ -189,23 +222,32 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
     if (sprite.LiveBitmap()) return LiveTextureFor(upload, batch);
 
     // A picture drawn at another size than before needs its pixels again, once for each size.
+    const float shownWidth = ShownWidth(batch, outputScale);
     const int wanted = upload.pixelWidth > 0 ? HalvingsFor(batch, upload.pixelWidth, outputScale) : 0;
-    if (upload.pixelWidth > 0 && upload.levels[wanted]) return DrawLevel(upload, wanted);
+    if (upload.pixelWidth > 0) {
+        if (const int serving = upload.Serving(wanted, shownWidth); serving >= 0) return DrawLevel(upload, serving);
+    }
 
-    const std::optional<Levels> levels = LevelsFor(batch);
-    if (!levels) {
+    const std::optional<Prepared> prepared = LevelsFor(batch, outputScale);
+    if (!prepared) {
         Await(batch.sprite, grey);
         const int nearest = upload.NearestLevel(wanted);
         return nearest >= 0 ? DrawLevel(upload, nearest) : nullptr;
     }
     upload.sprite = batch.sprite;
-    upload.pixelWidth = levels->front().Width();
+    upload.pixelWidth = prepared->levels.front().Width();
+    if (!upload.levels[Upload::kFitted]) {
+        upload.fittedLevel = prepared->fittedLevel;
+        upload.fittedWidth = prepared->fitted.Width();
+    }
     const int shown = HalvingsFor(batch, upload.pixelWidth, outputScale);
     // A window that pops up wants every level down to the one it rests at, so those come from one decoding. A finer
     // one is made only when it is drawn.
     const int atRest = HalvingsFor(upload.pixelWidth, sprite.Size().x * outputScale);
-    MakeLevels(upload, *levels, std::min(shown, atRest), kMaxHalvings);
-    return DrawLevel(upload, shown);
+    MakeLevels(upload, *prepared, std::min(shown, atRest), kMaxHalvings);
+    const int slot = upload.SlotFor(shown, shownWidth);
+    MakeSlot(upload, *prepared, slot);
+    return DrawLevel(upload, slot);
 }
 
 SDL_Texture* Painter::DrawLevel(Upload& upload, int level) const {
@@ -213,13 +255,13 @@ SDL_Texture* Painter::DrawLevel(Upload& upload, int level) const {
     return upload.levels[level].get();
 }
 
-std::optional<Levels> Painter::LevelsFor(const Batch& batch) {
+std::optional<Prepared> Painter::LevelsFor(const Batch& batch, float outputScale) {
     const Sprite& sprite = *batch.sprite;
     const bool grey = batch.brush.grey;
-    if (!m_preparer) return PrepareLevels(sprite, grey);
-    std::optional<Levels> levels = m_preparer->Take(sprite, grey);
+    if (!m_preparer) return PrepareLevels(sprite, grey, outputScale);
+    std::optional<Prepared> levels = m_preparer->Take(sprite, grey);
     // A picture in memory was either made ready by the preparer as it was decoded, or is made now.
-    if (!levels && sprite.IsInMemory()) return PrepareLevels(sprite, grey);
+    if (!levels && sprite.IsInMemory()) return PrepareLevels(sprite, grey, outputScale);
     if (!levels) m_preparer->Ask(batch.sprite, grey, true);
     return levels;
 }
@@ -230,21 +272,27 @@ SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
         upload.sprite = batch.sprite;
         upload.pixelWidth = live.Width();
         upload.version = live.Version();
-        MakeLevels(upload, {PixelsToSample(*batch.sprite, batch.brush.grey)}, 0, 0);
+        MakeLevels(upload, {.levels = {PixelsToSample(*batch.sprite, batch.brush.grey)}}, 0, 0);
     }
     CopyChanges(live, live.ChangedSince(upload.version), batch.brush.grey, upload.levels[0].get());
     upload.version = live.Version();
     return DrawLevel(upload, 0);
 }
 
-// The pixels are let go once the textures are made, so that only the levels that are drawn take memory.
-void Painter::MakeLevels(Upload& upload, const Levels& levels, int finest, int coarsest) const {
+// The pixels are let go once the textures are made, so that only the levels that are drawn take memory. The copy at
+// the resting size stands in for its level.
+void Painter::MakeLevels(Upload& upload, const Prepared& prepared, int finest, int coarsest) const {
     for (int level = finest; level <= coarsest; ++level) {
-        if (upload.levels[level]) continue;
-        upload.levels[level] = MakeTexture(levels[level]);
-        upload.levelPaints[level] = m_paintCount;
-        upload.drawn[level] = false;
+        const bool isFitted = level == upload.fittedLevel && level == prepared.fittedLevel;
+        MakeSlot(upload, prepared, isFitted ? Upload::kFitted : level);
     }
+}
+
+void Painter::MakeSlot(Upload& upload, const Prepared& prepared, int slot) const {
+    if (upload.levels[slot]) return;
+    upload.levels[slot] = MakeTexture(slot == Upload::kFitted ? prepared.fitted : prepared.levels[slot]);
+    upload.levelPaints[slot] = m_paintCount;
+    upload.drawn[slot] = false;
 }
 
 TexturePtr Painter::MakeTexture(const Bitmap& pixels) const {

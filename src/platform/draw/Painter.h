@@ -42,22 +42,36 @@ public:
     std::size_t UploadedPictureCount() const { return m_uploads.size(); }
     /// A picture's own pixels and each reduced copy count once.
     std::size_t TextureCount() const;
+    /// What the textures hold, which the renderer keeps a copy of.
+    std::size_t TexturePixelCount() const;
     /// A picture that the last paint had to leave out is now ready to be shown.
     bool HasArrivals() const;
 
 private:
     struct Upload {
+        /// The slot of the copy at the resting size.
+        static constexpr int kFitted = kMaxHalvings + 1;
+        /// The copy at the resting size serves a picture drawn up to this much larger, as a window pops up.
+        static constexpr float kFittedReach = 1.15f;
+
         std::weak_ptr<const Sprite> sprite;
-        /// The picture, then each halving of it; only those drawn lately are made.
-        std::array<TexturePtr, kMaxHalvings + 1> levels;
-        std::array<std::uint64_t, kMaxHalvings + 1> levelPaints{};
-        std::array<bool, kMaxHalvings + 1> drawn{};
+        /// The picture, then each halving of it, then the copy at the resting size; only those drawn lately are made.
+        std::array<TexturePtr, kFitted + 1> levels;
+        std::array<std::uint64_t, kFitted + 1> levelPaints{};
+        std::array<bool, kFitted + 1> drawn{};
         /// 0 until a level is made.
         int pixelWidth = 0;
+        /// The level that the copy at the resting size stands in for, and its width; -1 without one.
+        int fittedLevel = -1;
+        int fittedWidth = 0;
         std::uint32_t version = 0;
         std::uint64_t lastPaint = 0;
 
-        /// The made level nearest to `wanted`, a finer one before a coarser; -1 when none is.
+        /// Where level `wanted` is drawn from at `shownWidth` output pixels, made or not.
+        int SlotFor(int wanted, float shownWidth) const;
+        /// The made slot that serves for that, or -1.
+        int Serving(int wanted, float shownWidth) const;
+        /// The made slot nearest to level `wanted`, a finer one before a coarser; -1 when none is.
         int NearestLevel(int wanted) const;
         /// Lets go of the levels not drawn lately; tells whether any was.
         bool ForgetLevels(std::uint64_t now);
@@ -71,10 +85,11 @@ private:
     SDL_Texture* TextureFor(const Batch& batch, float outputScale);
     SDL_Texture* LiveTextureFor(Upload& upload, const Batch& batch) const;
     /// Null while the picture is being prepared.
-    std::optional<Levels> LevelsFor(const Batch& batch);
+    std::optional<Prepared> LevelsFor(const Batch& batch, float outputScale);
     /// Notes a picture that was left out or drawn coarser, once.
     void Await(const SpritePtr& sprite, bool grey);
-    void MakeLevels(Upload& upload, const Levels& levels, int finest, int coarsest) const;
+    void MakeLevels(Upload& upload, const Prepared& prepared, int finest, int coarsest) const;
+    void MakeSlot(Upload& upload, const Prepared& prepared, int slot) const;
     SDL_Texture* DrawLevel(Upload& upload, int level) const;
     TexturePtr MakeTexture(const Bitmap& pixels) const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "platform/draw/Filtering.h"
 
@@ -22,14 +23,28 @@ void GiveEachPictureItsOwnPages() {
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
 }
 
+/// A copy at the resting size is made only where it saves a good part of the level's pixels.
+constexpr double kFittedFrom = 1.15;
+
 }  // namespace
 
-Levels PrepareLevels(const Sprite& sprite, bool grey) {
-    Levels levels;
+Prepared PrepareLevels(const Sprite& sprite, bool grey, float outputScale) {
+    Prepared prepared;
+    Levels& levels = prepared.levels;
     levels.reserve(kMaxHalvings + 1);
     levels.push_back(PixelsToSample(sprite, grey));
     while (static_cast<int>(levels.size()) <= kMaxHalvings) levels.push_back(Halved(levels.back()));
-    return levels;
+    if (sprite.LiveBitmap() || outputScale <= 0) return prepared;
+
+    const Vec2 atRest = sprite.Size() * outputScale;
+    const int level = HalvingsFor(levels.front().Width(), atRest.x);
+    const Bitmap& drawn = levels[level];
+    const int width = static_cast<int>(std::ceil(atRest.x));
+    if (drawn.Width() < width * kFittedFrom) return prepared;
+    const int height = std::max(1, static_cast<int>(std::lround(drawn.Height() * width / double(drawn.Width()))));
+    prepared.fittedLevel = level;
+    prepared.fitted = Resized(drawn, width, height);
+    return prepared;
 }
 
 PicturePreparer::PicturePreparer(int threads) {
@@ -80,7 +95,7 @@ std::future<SpritePtr> PicturePreparer::Decode(std::string name, std::string byt
         const std::lock_guard lock(m_mutex);
         m_decodings.emplace_back([this, name = std::move(name), bytes = std::move(bytes), promise] {
             const SpritePtr sprite = Sprite::FromEncoded(name, bytes);
-            if (sprite) Keep(sprite, PrepareLevels(*sprite, false));
+            if (sprite) Keep(sprite, PrepareLevels(*sprite, false, m_outputScale));
             promise->set_value(sprite);
         });
     }
@@ -88,16 +103,16 @@ std::future<SpritePtr> PicturePreparer::Decode(std::string name, std::string byt
     return decoded;
 }
 
-void PicturePreparer::Keep(const SpritePtr& sprite, Levels levels) {
+void PicturePreparer::Keep(const SpritePtr& sprite, Prepared levels) {
     const std::lock_guard lock(m_mutex);
     m_entries[{sprite.get(), false}] = {sprite, std::move(levels)};
 }
 
-std::optional<Levels> PicturePreparer::Take(const Sprite& sprite, bool grey) {
+std::optional<Prepared> PicturePreparer::Take(const Sprite& sprite, bool grey) {
     const std::lock_guard lock(m_mutex);
     const auto entry = m_entries.find({&sprite, grey});
     if (entry == m_entries.end() || !entry->second.levels) return std::nullopt;
-    std::optional<Levels> levels = std::move(entry->second.levels);
+    std::optional<Prepared> levels = std::move(entry->second.levels);
     m_entries.erase(entry);
     return levels;
 }
@@ -135,7 +150,7 @@ void PicturePreparer::Run() {
         // Only Take and ForgetUntaken erase, and only entries that are ready, so this one stays while it is made.
         const SpritePtr sprite = m_entries.at(key).sprite;
         lock.unlock();
-        Levels levels = PrepareLevels(*sprite, key.second);
+        Prepared levels = PrepareLevels(*sprite, key.second, m_outputScale);
         lock.lock();
         m_entries.at(key).levels = std::move(levels);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -21,8 +22,16 @@ namespace platform {
 /// A picture as the window puts it on the card: with its edges spread, then each halving of it.
 using Levels = std::vector<Bitmap>;
 
-/// Decodes a picture and makes every level of it.
-Levels PrepareLevels(const Sprite& sprite, bool grey);
+/// The levels, and the picture at the size it rests at where the level drawn there would be larger.
+struct Prepared {
+    Levels levels;
+    /// Stands in for this level while the picture is drawn no larger than the copy; -1 without one.
+    int fittedLevel = -1;
+    Bitmap fitted;
+};
+
+/// Decodes a picture and makes every level of it, and a copy for `outputScale` times its size when that pays.
+Prepared PrepareLevels(const Sprite& sprite, bool grey, float outputScale);
 
 /// Decodes baked pictures on threads of their own and makes what the window samples, so that the frame never waits
 /// for a file. What they hand back are plain pixels; the sprites themselves are only read.
@@ -40,8 +49,10 @@ public:
     /// Decodes PNG or JPEG bytes and makes the picture's levels, which wait here for the painter, ahead of every
     /// picture asked for. The sprite is null when the bytes are no picture.
     std::future<SpritePtr> Decode(std::string name, std::string bytes);
+    /// How many output pixels a design pixel covers, for the copies made from now on.
+    void SetOutputScale(float scale) { m_outputScale = scale; }
     /// Hands over a picture once it is ready, and forgets it.
-    std::optional<Levels> Take(const Sprite& sprite, bool grey);
+    std::optional<Prepared> Take(const Sprite& sprite, bool grey);
     bool IsReady(const Sprite& sprite, bool grey) const;
     /// Lets go of what was made ahead but never taken, since the last call but one.
     void ForgetUntaken();
@@ -50,13 +61,13 @@ private:
     using Key = std::pair<const Sprite*, bool>;
     struct Entry {
         SpritePtr sprite;
-        std::optional<Levels> levels;
+        std::optional<Prepared> levels;
         /// Counts the calls of ForgetUntaken that it has outlived while ready.
         int age = 0;
     };
 
     void Run();
-    void Keep(const SpritePtr& sprite, Levels levels);
+    void Keep(const SpritePtr& sprite, Prepared levels);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_work;
@@ -64,6 +75,7 @@ private:
     std::deque<std::function<void()>> m_decodings;
     std::map<Key, Entry> m_entries;
     bool m_stopping = false;
+    std::atomic<float> m_outputScale = 0;
     std::vector<std::thread> m_threads;
 };
 

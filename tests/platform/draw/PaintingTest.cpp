@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/draw/Filtering.h"
 #include "platform/draw/MaskedPicture.h"
 #include "platform/draw/Painter.h"
 #include "platform/draw/Preparing.h"
@@ -114,6 +115,49 @@ TEST_F(Painting, KeepsOnlyTheCopiesThatAreDrawn) {
     EXPECT_EQ(paintAt(10), kRed);
     EXPECT_EQ(paintAt(0.25f), tiny);
     EXPECT_EQ(painter.UploadedPictureCount(), 1);
+}
+
+// At rest, a picture is drawn from a copy of the size it is drawn at, and looks as it did from its larger level.
+// Drawn larger later, it is drawn from that level again.
+TEST_F(Painting, APictureAtRestIsDrawnFromACopyOfItsShownSize) {
+    Bitmap gradient(300, 300);
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const auto ramp = [](int at) { return static_cast<std::uint8_t>(60 + at * 100 / 299); };
+            gradient.At(x, y) = {ramp(x), ramp(y), ramp((x + y) / 2), 255};
+        }
+    }
+    const SpritePtr sprite = Sprite::FromBitmap("gradient", gradient);
+    const Rect area{{100, 100}, {400, 400}};
+    const auto paintAt = [&](float scale) {
+        list.Clear();
+        Add(list, sprite, {area.min, area.min + area.Size() * scale}, kOpaqueWhite, {.scale = scale});
+        return Paint();
+    };
+    // 30 pixels wide on the output, where the level drawn would be 38 wide and the one below that 19; at 45 wide, the
+    // level above, 75.
+    const Bitmap level = Halved(Halved(Halved(gradient)));
+    list.Clear();
+    Add(list, Sprite::FromBitmap("level", level), area, kOpaqueWhite, {.scale = 300.f / 38});
+    const Bitmap before = Paint();
+
+    const Bitmap atRest = paintAt(1);
+    EXPECT_EQ(painter.TexturePixelCount(), 30 * 30 + 19 * 19);
+    for (int y = 20; y < 50; ++y) {
+        for (int x = 20; x < 50; ++x) {
+            const Rgba drawn = atRest.At(x, y);
+            const Rgba expected = before.At(x, y);
+            EXPECT_NEAR(drawn.r, expected.r, 4) << x << ", " << y;
+            EXPECT_NEAR(drawn.g, expected.g, 4) << x << ", " << y;
+            EXPECT_NEAR(drawn.b, expected.b, 4) << x << ", " << y;
+        }
+    }
+
+    paintAt(1.1f);
+    EXPECT_EQ(painter.TexturePixelCount(), 30 * 30 + 19 * 19);
+    paintAt(1.5f);
+    EXPECT_EQ(painter.TexturePixelCount(), 30 * 30 + 75 * 75 + 19 * 19);
+    EXPECT_TRUE(std::ranges::equal(paintAt(1).Pixels(), atRest.Pixels()));
 }
 
 TEST_F(Painting, LetsGoOfAPictureThatIsNoLongerPainted) {
