@@ -36,8 +36,7 @@ void AwaitDecoding(const Decoding& decoding, const std::function<void(SpritePtr)
 void DecodePicture(std::string name, std::string bytes, std::function<void(SpritePtr)> done) {
     PicturePreparer* preparer = PicturePreparer::Current();
     if (!preparer) return done(Sprite::FromEncoded(std::move(name), bytes));
-    AwaitDecoding(std::make_shared<std::future<SpritePtr>>(preparer->Decode(std::move(name), std::move(bytes))),
-                  std::move(done));
+    AwaitDecoding(std::make_shared<std::future<SpritePtr>>(preparer->Decode(std::move(name), std::move(bytes))), done);
 }
 
 void DownloadPicture(const std::string& url, PictureDone done) {

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioDevice.h"
 
 struct Mix_Chunk;
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the mixer's own name for its music, which has no other to declare.
 struct _Mix_Music;
 
 namespace platform {
