@@ -1,3 +1,4 @@
+#include <future>
 #include <optional>
 
 #include "app/App.h"
@@ -14,13 +15,19 @@ using namespace platform;
 
 void Play(const app::Options& options) {
     app::World world(options, std::make_shared<SystemWallClock>());
-    Window window("Lumo");
 
+    // The bundled server starts while the window opens; the game is built only once it answers.
     std::optional<sandbox::HttpsServer> server;
+    std::future<void> serverStarted;
     if (world.NeedsOwnServer()) {
         auto serverOptions = world.OwnServerOptions();
         serverOptions.requestsKept = 0;
-        world.UseServer(server.emplace(serverOptions).Server());
+        serverStarted = std::async(std::launch::async, [&server, serverOptions] { server.emplace(serverOptions); });
+    }
+    Window window("Lumo");
+    if (serverStarted.valid()) {
+        serverStarted.get();  // rethrows what stopped the server from starting
+        world.UseServer(server->Server());
     }
 
     Environment environment = world.GetEnvironment();
