@@ -21,6 +21,8 @@ constexpr int kBufferSamples = 512;
 /// A clip that is cut off dead clicks.
 constexpr int kStopFadeMilliseconds = 40;
 constexpr int kEveryChannel = -1;
+/// A looping clip longer than this, such as the music, would hold megabytes of samples for the whole run.
+constexpr float kStreamedSeconds = 5;
 constexpr int kForever = -1;
 
 /// Without a sound card, ALSA would fill standard error with its own search for one.
@@ -53,10 +55,16 @@ void MixerAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
+void MixerAudioDevice::ChunkDeleter::operator()(Mix_Music* music) const {
+    Mix_FreeMusic(music);
+}
+
 MixerAudioDevice::~MixerAudioDevice() {
     if (m_state != State::Open) return;
     HoldMixing(false);  // Closing waits for the mixing thread to end.
     m_samples.clear();
+    Mix_HaltMusic();
+    m_music.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -65,6 +73,7 @@ AudioDevice::Voice MixerAudioDevice::Play(const AudioClip& clip, float volume, b
     const Voice voice = ++m_lastVoice;
     if (m_state == State::Unopened) Open();
     if (m_state != State::Open) return voice;
+    if (loop && clip.length > kStreamedSeconds && Stream(clip, voice, volume)) return voice;
 
     Mix_Chunk* samples = SamplesOf(clip);
     const int channel = Mix_GroupAvailable(kEveryChannel);
@@ -77,11 +86,29 @@ AudioDevice::Voice MixerAudioDevice::Play(const AudioClip& clip, float volume, b
     return voice;
 }
 
+bool MixerAudioDevice::Stream(const AudioClip& clip, Voice voice, float volume) {
+    if (m_musicVoice != 0) return false;
+    Mix_HaltMusic();
+    m_music.reset(Mix_LoadMUS(clip.file.c_str()));
+    if (!m_music) return false;
+    m_musicVoice = voice;
+    Mix_VolumeMusic(MixerVolume(volume));
+    Mix_PlayMusic(m_music.get(), kForever);
+    if (m_paused) Mix_PauseMusic();
+    return true;
+}
+
 void MixerAudioDevice::SetVolume(Voice voice, float volume) {
+    if (voice == m_musicVoice && voice != 0) Mix_VolumeMusic(MixerVolume(volume));
     if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, MixerVolume(volume));
 }
 
 void MixerAudioDevice::Stop(Voice voice) {
+    if (voice == m_musicVoice && voice != 0) {
+        if (m_paused || Mix_FadeOutMusic(kStopFadeMilliseconds) == 0) Mix_HaltMusic();
+        m_musicVoice = 0;
+        return;
+    }
     const auto channel = ChannelOf(voice);
     if (!channel) return;
     // The mixer fades neither a held channel nor a silent one.
@@ -93,6 +120,7 @@ void MixerAudioDevice::SetPaused(bool paused) {
     m_paused = paused;
     if (m_state != State::Open) return;
     paused ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel);
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
     HoldMixing(paused);
 }
 

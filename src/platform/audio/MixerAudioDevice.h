@@ -9,6 +9,7 @@
 #include "platform/audio/AudioDevice.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace platform {
 
@@ -31,6 +32,7 @@ private:
 
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
+        void operator()(_Mix_Music* music) const;
     };
 
     static constexpr int kChannelCount = 48;
@@ -39,6 +41,8 @@ private:
     /// Keeps the mixing thread waiting, so that a paused app uses no processor time for its sound.
     void HoldMixing(bool held);
     Mix_Chunk* SamplesOf(const AudioClip& clip);
+    /// Starts a long looping clip that is read from its file as it plays, unless one is playing already.
+    bool Stream(const AudioClip& clip, Voice voice, float volume);
     std::optional<int> ChannelOf(Voice voice) const;
 
     State m_state = State::Unopened;
@@ -50,6 +54,9 @@ private:
     /// The voice that each channel was last given.
     std::array<Voice, kChannelCount> m_voices{};
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> m_samples;
+    /// Kept after it stops, since letting go of it waits for its fade.
+    std::unique_ptr<_Mix_Music, ChunkDeleter> m_music;
+    Voice m_musicVoice = 0;
 };
 
 }  // namespace platform

@@ -62,17 +62,26 @@ GlyphImage CutOut(const Bitmap& line, Vec2 pen) {
 }  // namespace
 
 struct Fonts::Face {
-    FontPtr measuring;
-    /// Resized for every glyph, which empties its cache; hence a second handle.
-    FontPtr drawing{nullptr, TTF_CloseFont};
+    /// One handle measures and draws, set to the size and outline of each; its caches empty at every change.
+    FontPtr font;
+    int size = kMeasuringSize;
+    int outline = 0;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint32_t, float> kernings;
 
+    TTF_Font* At(int pixelSize, int strokePixels = 0) {
+        if (pixelSize != size) TTF_SetFontSize(font.get(), pixelSize);
+        if (strokePixels != outline) TTF_SetFontOutline(font.get(), strokePixels);
+        size = pixelSize;
+        outline = strokePixels;
+        return font.get();
+    }
+
     float Advance(char32_t code) {
         const auto [entry, isNew] = advances.try_emplace(code, kMissing);
-        if (isNew && TTF_GlyphIsProvided32(measuring.get(), code)) {
+        if (isNew && TTF_GlyphIsProvided32(font.get(), code)) {
             int advance = 0;
-            TTF_GlyphMetrics32(measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+            TTF_GlyphMetrics32(At(kMeasuringSize), code, nullptr, nullptr, nullptr, nullptr, &advance);
             entry->second = static_cast<float>(advance) / kMeasuringSize;
         }
         return entry->second;
@@ -108,7 +117,7 @@ float Fonts::Kerning(FontWeight weight, char32_t left, char32_t right) {
     Face& face = FaceOf(weight);
     const auto [entry, isNew] = face.kernings.try_emplace(left << 8 | right, 0.f);
     if (isNew) {
-        TTF_Font* font = face.measuring.get();
+        TTF_Font* font = face.At(kMeasuringSize);
         const int pair = PaddedWidth(font, {static_cast<char>(left), static_cast<char>(right)}) - PaddedWidth(font, "");
         entry->second = static_cast<float>(pair) / kMeasuringSize - face.Advance(left) - face.Advance(right);
     }
@@ -117,10 +126,7 @@ float Fonts::Kerning(FontWeight weight, char32_t left, char32_t right) {
 
 GlyphImage Fonts::Rasterize(FontWeight weight, char32_t code, int pixelSize, int outline) {
     Face& face = FaceOf(weight);
-    if (!face.drawing) face.drawing = Open(m_folder / kFileNames[static_cast<std::size_t>(weight)]);
-    TTF_Font* font = face.drawing.get();
-    TTF_SetFontOutline(font, 0);
-    TTF_SetFontSize(font, pixelSize);
+    TTF_Font* font = face.At(pixelSize);
 
     // The library moves the pen in by whatever of the glyph would stick out of the line at the left and the top.
     int left = 0;
@@ -128,7 +134,7 @@ GlyphImage Fonts::Rasterize(FontWeight weight, char32_t code, int pixelSize, int
     TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
     const Vec2 pen(std::max(-left, 0) + outline, std::max(TTF_FontAscent(font), top) + outline);
 
-    TTF_SetFontOutline(font, outline);
+    font = face.At(pixelSize, outline);
     return CutOut(ToBitmap(SurfacePtr(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}))), pen);
 }
 

@@ -46,6 +46,13 @@ bool Painter::HasArrivals() const {
            });
 }
 
+std::size_t Painter::TextureCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, upload] : m_uploads)
+        count += std::ranges::count_if(upload.levels, [](const auto& level) { return level != nullptr; });
+    return count;
+}
+
 Letterbox Painter::CurrentLetterbox() const {
     int width = 0;
     int height = 0;
@@ -79,7 +86,7 @@ void Painter::PaintChanges(const DrawList& shown, const DrawList& list) {
     std::erase_if(m_awaited, [](const auto& awaited) { return awaited.first.expired(); });
     std::vector<PixelRect> bounds;
     for (const Batch& batch : list.Batches()) bounds.push_back(PaintedBounds(list, batch, letterbox));
-    for (const Batch& batch : list.Batches()) Touch(batch);
+    for (const Batch& batch : list.Batches()) Touch(batch, letterbox.scale);
     for (const PixelRect& rect : *region) {
         const SDL_Rect area = ToSdl(rect);
         SDL_RenderSetClipRect(m_renderer, &area);
@@ -100,17 +107,50 @@ void Painter::Await(const SpritePtr& sprite, bool grey) {
     if (!known) m_awaited.emplace_back(sprite, grey);
 }
 
-void Painter::Touch(const Batch& batch) {
+void Painter::Touch(const Batch& batch, float outputScale) {
     if (!batch.sprite) return;
-    const auto upload = m_uploads.find({batch.sprite.get(), batch.brush.grey});
-    if (upload != m_uploads.end()) upload->second.lastPaint = m_paintCount;
+    const auto found = m_uploads.find({batch.sprite.get(), batch.brush.grey});
+    if (found == m_uploads.end()) return;
+    Upload& upload = found->second;
+    upload.lastPaint = m_paintCount;
+    if (upload.pixelWidth == 0) return;
+    const int level = upload.NearestLevel(HalvingsFor(batch, upload.pixelWidth, outputScale));
+    if (level >= 0) MarkDrawn(upload, level);
+}
+
+void Painter::MarkDrawn(Upload& upload, int level) const {
+    upload.levelPaints[level] = m_paintCount;
+    upload.drawn[level] = true;
+}
+
+int Painter::Upload::NearestLevel(int wanted) const {
+    for (int finer = wanted; finer >= 0; --finer) {
+        if (levels[finer]) return finer;
+    }
+    for (int coarser = wanted + 1; coarser <= kMaxHalvings; ++coarser) {
+        if (levels[coarser]) return coarser;
+    }
+    return -1;
+}
+
+bool Painter::Upload::ForgetLevels(std::uint64_t now) {
+    bool forgot = false;
+    for (int level = 0; level <= kMaxHalvings; ++level) {
+        const std::uint64_t paints = drawn[level] ? kForgetAfterPaints : kForgetUndrawnAfterPaints;
+        if (!levels[level] || now - levelPaints[level] <= paints) continue;
+        levels[level].reset();
+        forgot = true;
+    }
+    return forgot;
 }
 
 void Painter::ForgetUnused() {
     const std::size_t erased = std::erase_if(m_uploads, [&](const auto& entry) {
         return entry.second.sprite.expired() || m_paintCount - entry.second.lastPaint > kForgetAfterPaints;
     });
-    if (erased > 0) GiveBackFreedMemory();
+    bool forgot = erased > 0;
+    for (auto& [key, upload] : m_uploads) forgot = upload.ForgetLevels(m_paintCount) || forgot;
+    if (forgot) GiveBackFreedMemory();
     if (m_preparer && m_paintCount % kForgetAfterPaints == 0) m_preparer->ForgetUntaken();
 }
 
@@ -148,27 +188,29 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
     upload.lastPaint = m_paintCount;
     if (sprite.LiveBitmap()) return LiveTextureFor(upload, batch);
 
-    // Only a picture drawn larger than it rests at needs more than its first pixels, and only once for each size.
-    const bool isMade = upload.finest <= kMaxHalvings;
-    const int wanted = isMade ? HalvingsFor(batch, upload.pixelWidth, outputScale) : 0;
-    if (isMade && wanted >= upload.finest) return upload.levels[wanted].get();
+    // A picture drawn at another size than before needs its pixels again, once for each size.
+    const int wanted = upload.pixelWidth > 0 ? HalvingsFor(batch, upload.pixelWidth, outputScale) : 0;
+    if (upload.pixelWidth > 0 && upload.levels[wanted]) return DrawLevel(upload, wanted);
 
     const std::optional<Levels> levels = LevelsFor(batch);
     if (!levels) {
         Await(batch.sprite, grey);
-        return isMade ? upload.levels[upload.finest].get() : nullptr;
+        const int nearest = upload.NearestLevel(wanted);
+        return nearest >= 0 ? DrawLevel(upload, nearest) : nullptr;
     }
     upload.sprite = batch.sprite;
     upload.pixelWidth = levels->front().Width();
     const int shown = HalvingsFor(batch, upload.pixelWidth, outputScale);
-    if (isMade) {
-        MakeLevels(upload, *levels, shown, upload.finest - 1);
-    } else {
-        // A window that pops up wants every level down to the one it rests at, so those come from one decoding.
-        const int atRest = HalvingsFor(upload.pixelWidth, sprite.Size().x * outputScale);
-        MakeLevels(upload, *levels, std::min(shown, atRest), kMaxHalvings);
-    }
-    return upload.levels[shown].get();
+    // A window that pops up wants every level down to the one it rests at, so those come from one decoding. A finer
+    // one is made only when it is drawn.
+    const int atRest = HalvingsFor(upload.pixelWidth, sprite.Size().x * outputScale);
+    MakeLevels(upload, *levels, std::min(shown, atRest), kMaxHalvings);
+    return DrawLevel(upload, shown);
+}
+
+SDL_Texture* Painter::DrawLevel(Upload& upload, int level) const {
+    MarkDrawn(upload, level);
+    return upload.levels[level].get();
 }
 
 std::optional<Levels> Painter::LevelsFor(const Batch& batch) {
@@ -184,20 +226,25 @@ std::optional<Levels> Painter::LevelsFor(const Batch& batch) {
 
 SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
     const Bitmap& live = *batch.sprite->LiveBitmap();
-    if (upload.finest > 0) {
+    if (!upload.levels[0]) {
         upload.sprite = batch.sprite;
+        upload.pixelWidth = live.Width();
         upload.version = live.Version();
         MakeLevels(upload, {PixelsToSample(*batch.sprite, batch.brush.grey)}, 0, 0);
     }
     CopyChanges(live, live.ChangedSince(upload.version), batch.brush.grey, upload.levels[0].get());
     upload.version = live.Version();
-    return upload.levels[0].get();
+    return DrawLevel(upload, 0);
 }
 
 // The pixels are let go once the textures are made, so that only the levels that are drawn take memory.
 void Painter::MakeLevels(Upload& upload, const Levels& levels, int finest, int coarsest) const {
-    for (int level = finest; level <= coarsest; ++level) upload.levels[level] = MakeTexture(levels[level]);
-    upload.finest = finest;
+    for (int level = finest; level <= coarsest; ++level) {
+        if (upload.levels[level]) continue;
+        upload.levels[level] = MakeTexture(levels[level]);
+        upload.levelPaints[level] = m_paintCount;
+        upload.drawn[level] = false;
+    }
 }
 
 TexturePtr Painter::MakeTexture(const Bitmap& pixels) const {

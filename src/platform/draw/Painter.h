@@ -17,11 +17,13 @@ struct SDL_Renderer;
 namespace platform {
 
 /// Draws lists into an SDL renderer, which must outlive it. A sprite's textures are kept while the sprite lives and
-/// has been painted lately.
+/// has been painted lately, and each of its reduced copies while that copy is drawn.
 class Painter {
 public:
     /// About ten seconds of a moving scene: long enough for a screen that is opened again soon to find its pictures.
     static constexpr std::uint64_t kForgetAfterPaints = 600;
+    /// A reduced copy that was made with the others but has not been drawn goes sooner, after a few seconds.
+    static constexpr std::uint64_t kForgetUndrawnAfterPaints = 120;
 
     /// With threads to prepare on, a baked picture is decoded off the frame and shown once it is ready.
     explicit Painter(SDL_Renderer* renderer, int preparingThreads = 0);
@@ -38,23 +40,33 @@ public:
     /// For when the renderer reports that it has lost its textures.
     void ForgetTextures() { m_uploads.clear(); }
     std::size_t UploadedPictureCount() const { return m_uploads.size(); }
+    /// A picture's own pixels and each reduced copy count once.
+    std::size_t TextureCount() const;
     /// A picture that the last paint had to leave out is now ready to be shown.
     bool HasArrivals() const;
 
 private:
     struct Upload {
         std::weak_ptr<const Sprite> sprite;
-        /// The picture, then each halving of it. Those from `finest` on are made.
+        /// The picture, then each halving of it; only those drawn lately are made.
         std::array<TexturePtr, kMaxHalvings + 1> levels;
-        int finest = kMaxHalvings + 1;
+        std::array<std::uint64_t, kMaxHalvings + 1> levelPaints{};
+        std::array<bool, kMaxHalvings + 1> drawn{};
+        /// 0 until a level is made.
         int pixelWidth = 0;
         std::uint32_t version = 0;
         std::uint64_t lastPaint = 0;
+
+        /// The made level nearest to `wanted`, a finer one before a coarser; -1 when none is.
+        int NearestLevel(int wanted) const;
+        /// Lets go of the levels not drawn lately; tells whether any was.
+        bool ForgetLevels(std::uint64_t now);
     };
 
     void ForgetUnused();
     /// Keeps the textures of a batch that stays on show without being painted again.
-    void Touch(const Batch& batch);
+    void Touch(const Batch& batch, float outputScale);
+    void MarkDrawn(Upload& upload, int level) const;
     void PaintBatch(const DrawList& list, const Batch& batch, const Letterbox& letterbox, const PixelRect& within);
     SDL_Texture* TextureFor(const Batch& batch, float outputScale);
     SDL_Texture* LiveTextureFor(Upload& upload, const Batch& batch) const;
@@ -63,6 +75,7 @@ private:
     /// Notes a picture that was left out or drawn coarser, once.
     void Await(const SpritePtr& sprite, bool grey);
     void MakeLevels(Upload& upload, const Levels& levels, int finest, int coarsest) const;
+    SDL_Texture* DrawLevel(Upload& upload, int level) const;
     TexturePtr MakeTexture(const Bitmap& pixels) const;
 
     SDL_Renderer* m_renderer;

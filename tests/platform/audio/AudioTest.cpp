@@ -118,16 +118,23 @@ TEST_F(AudioTest, ASoundPlayedOnceLeavesNoSourceBehind) {
     EXPECT_THAT(AudioSource::All(), IsEmpty());
 }
 
-TEST_F(AudioTest, TheMixerTakesMoreClipsThanItHasChannelsAndSaysOnceWhenThereIsNoDevice) {
+TEST_F(AudioTest, TheMixerTakesMoreClipsThanItHasChannelsStreamsTheMusicAndSaysOnceWhenThereIsNoDevice) {
     for (const auto& [driver, messages] : {std::pair("dummy", 0), std::pair("absent", 1)}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         Use(std::make_shared<MixerAudioDevice>());
         log.Clear();
         AudioSource* source = NewSource("audio/win6");
+        AudioSource* music = NewSource("audio/bgm");
+        music->SetLoops(true);
+        music->Play();
         for (int i = 0; i < 100; ++i) source->PlayOneShot(source->Clip());
         source->SetVolume(0.5f);
+        music->SetVolume(0.5f);
         runtime->Pause(PauseCause::Minimised);
         source->Stop();
+        music->Stop();
+        runtime->Resume(PauseCause::Minimised);
+        music->Play();
         EXPECT_EQ(log.Count("sound"), messages) << driver;
     }
     unsetenv("SDL_AUDIODRIVER");

@@ -94,6 +94,28 @@ TEST_F(Painting, DrawsAPictureThatGrowsFromTheCopyThatSuitsEachSize) {
     EXPECT_EQ(painter.UploadedPictureCount(), 1);
 }
 
+// A reduced copy that is not drawn for a while is let go, and made again when the picture is drawn that small.
+TEST_F(Painting, KeepsOnlyTheCopiesThatAreDrawn) {
+    Bitmap halves(16, 16, kRed);
+    for (int y = 0; y < 16; ++y) std::fill_n(&halves.At(8, y), 8, kBlue);
+    const SpritePtr sprite = Sprite::FromBitmap("halves", halves);
+    const auto paintAt = [&](float scale) {
+        list.Clear();
+        Add(list, sprite, kDesignScreen, kOpaqueWhite, {.scale = scale});
+        return Paint().At(10, 60);
+    };
+    const Rgba tiny = paintAt(0.25f);
+
+    // The copies made along with the one drawn go first.
+    for (std::uint64_t paint = 0; paint <= Painter::kForgetUndrawnAfterPaints + 1; ++paint) paintAt(10);
+    EXPECT_EQ(painter.TextureCount(), 2);
+    for (std::uint64_t paint = 0; paint < Painter::kForgetAfterPaints; ++paint) paintAt(10);
+    EXPECT_EQ(painter.TextureCount(), 1);
+    EXPECT_EQ(paintAt(10), kRed);
+    EXPECT_EQ(paintAt(0.25f), tiny);
+    EXPECT_EQ(painter.UploadedPictureCount(), 1);
+}
+
 TEST_F(Painting, LetsGoOfAPictureThatIsNoLongerPainted) {
     const SpritePtr sprite = Sprite::FromBitmap("red", Bitmap(8, 8, kRed));
     Add(list, sprite, kDesignScreen);

@@ -106,6 +106,14 @@ TEST_F(Typesetting, InkLandsWhereTheLayoutSaysAtAnyOutputScale) {
     }
 }
 
+// Drawing a glyph at another size, with an outline, leaves what the typeface measures afterwards as it was.
+TEST_F(Typesetting, DrawingLeavesTheMeasuresAlone) {
+    Fonts fresh(Resources::FindContentDir() / "fonts");
+    fonts.Rasterize(FontWeight::Bold, 'W', 37, 3);
+    EXPECT_EQ(fonts.Advance(FontWeight::Bold, 'W'), fresh.Advance(FontWeight::Bold, 'W'));
+    EXPECT_EQ(fonts.Kerning(FontWeight::Bold, 'A', 'V'), fresh.Kerning(FontWeight::Bold, 'A', 'V'));
+}
+
 TEST_F(Typesetting, AFullAtlasStartsAfreshAndLetsItsPagesGo) {
     GlyphAtlas atlas(fonts);
     const std::weak_ptr<const Sprite> firstPage = atlas.Find(FontWeight::Bold, 'A', 400).page;
