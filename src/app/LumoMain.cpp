@@ -1,4 +1,3 @@
-#include <future>
 #include <optional>
 
 #include "app/App.h"
@@ -15,19 +14,13 @@ using namespace platform;
 
 void Play(const app::Options& options) {
     app::World world(options, std::make_shared<SystemWallClock>());
+    Window window("Lumo");
 
-    // The bundled server starts while the window opens; the game is built only once it answers.
     std::optional<sandbox::HttpsServer> server;
-    std::future<void> serverStarted;
     if (world.NeedsOwnServer()) {
         auto serverOptions = world.OwnServerOptions();
         serverOptions.requestsKept = 0;
-        serverStarted = std::async(std::launch::async, [&server, serverOptions] { server.emplace(serverOptions); });
-    }
-    Window window("Lumo");
-    if (serverStarted.valid()) {
-        serverStarted.get();  // rethrows what stopped the server from starting
-        world.UseServer(server->Server());
+        world.UseServer(server.emplace(serverOptions).Server());
     }
 
     Environment environment = world.GetEnvironment();
