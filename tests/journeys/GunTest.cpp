@@ -1,5 +1,6 @@
 #include "game/save/GameArchive.h"
 #include "platform/graphics/Image.h"
+#include "platform/graphics/Particles.h"
 #include "platform/input/Probe.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/Numbers.h"
@@ -59,13 +60,17 @@ TEST_F(GunJourney, PaysWhatItShowsWithTheExtraInEachCurrency) {
         const char* symbol;
         bool localised;
         double rate;
+        const char* note;
     };
-    for (const Case& c : {Case{"en", "$", true, 1}, Case{"id", "Rp", true, 15000}, Case{"id", "Rp", false, 1}}) {
+    for (const Case& c : {Case{"en", "$", true, 1, "Kit/Note"}, Case{"id", "Rp", true, 15000, "Currency/Rupiah"},
+                          Case{"id", "Rp", false, 1, "Currency/Rupiah"}}) {
         SCOPED_TRACE(c.language + std::to_string(c.rate));
         GetEnvironment().language = c.language;
         SetSetting("TvCurrencyConfig", "enableLocalization", c.localised);
         LaunchWithGun(2, 0, "[1,2]");
         Fire();
+        EXPECT_THAT(Probe::Require("m_particleSystem").Get<Particles>()->Effect().sprites,
+                    testing::ElementsAre(TheResources().LoadSprite(c.note)));
         EXPECT_EQ(TextOf("m_timesText"), "+10%");
         const double shown = AmountShown(c.symbol);
         const double before = Cash();

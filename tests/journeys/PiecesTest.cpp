@@ -236,14 +236,17 @@ TEST_F(PiecesJourney, TellsOfPrizesAndRulesAndTracksTheStay) {
     EXPECT_THAT(GetDevice().EventsNamed("Fragments_time")[0].values["time"], testing::AnyOf("3", "4"));
 }
 
-TEST_F(PiecesJourney, ThePopupKeepsToItsScheduleAndClearOfTheBoardAndTheGun) {
+TEST_F(PiecesJourney, ThePopupKeepsToItsScheduleAndClearOfTheBoardTheGunAndTheFreeBubbles) {
+    Server().SetConfigValue("RewardConfig.showFreeBubble", true);
     LaunchWithPopup(20, 5);
+    FillFreeBubbleLane();
     EXPECT_FALSE(IsShown(kPopup));
     WaitFor(kPopupBubble);
-    // Long enough to cross the row and come back.
+    // Long enough to go up the strip and come back.
     for (int i = 0; i < 80; ++i) {
         Wait(0.2);
-        EXPECT_FALSE(MeetsBoardOrGun(Probe::Require(kPopupBubble))) << "after " << i + 1 << " steps of 0.2 s";
+        EXPECT_FALSE(MeetsBoardGunOrAFreeBubble(Probe::Require(kPopupBubble)))
+            << "after " << i + 1 << " steps of 0.2 s";
     }
 
     Play(kPopupBubble);

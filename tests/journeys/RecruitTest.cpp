@@ -105,25 +105,27 @@ TEST_F(RecruitJourney, AnIconTakesAFewOfItsPicturesAndTheirAddressesReachTheLogE
     }
 }
 
-TEST_F(RecruitJourney, AnIconDriftsClearOfTheBoardAndTheGunAndTurnsItsPictures) {
+TEST_F(RecruitJourney, AnIconDriftsClearOfTheBoardTheGunAndTheFreeBubblesAndTurnsItsPictures) {
     // The page's picture stands for one that is far too large for an icon.
     const std::string pictures = Server().Address() + "/pictures/";
     Network().Next(kList, Script::Set({{"data.0.icon", pictures + "kitecove_page.png," + pictures + "kitecove_2.png"},
                                        {"data.0.condition.coin_balance", "plenty"},
                                        {"data.1.condition.coin_balance", "0"},
                                        {"data.1.condition.cash_balance", "0.5"}}));
+    Server().SetConfigValue("RewardConfig.showFreeBubble", true);
     StartWithCoins(0);
+    FillFreeBubbleLane();
     ASSERT_EQ(Icons(), 1u);
     const platform::Node& icon = Probe::Require("mIcon");
-    EXPECT_FLOAT_EQ(icon.Size().x, 58);
+    EXPECT_FLOAT_EQ(icon.Size().x, 40);
 
-    // Long enough to cross the row and come back.
+    // Long enough to go up the strip and come back.
     for (int second = 0; second < 16; ++second) {
         const platform::Vec2 place = Probe::Centre(icon);
         const platform::SpritePtr picture = icon.Get<platform::Image>()->GetSprite();
         Wait(1);
         EXPECT_NE(Probe::Centre(icon), place);
-        EXPECT_FALSE(MeetsBoardOrGun(*icon.Parent())) << "after " << second + 1 << " s";
+        EXPECT_FALSE(MeetsBoardGunOrAFreeBubble(*icon.Parent())) << "after " << second + 1 << " s";
         EXPECT_NE(icon.Get<platform::Image>()->GetSprite(), picture);
     }
 }

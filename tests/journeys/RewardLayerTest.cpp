@@ -339,8 +339,9 @@ TEST_F(RewardJourney, AFreeBubbleTakesNoPressMeantForADotAndRestsClearOfTheDotsA
     }
 }
 
-// They set off from where the dots drop in, above the tray, as when the saved board comes back after "Continue".
-TEST_F(RewardJourney, FreeBubblesComeIntoSightBelowTheTraysRimAndNeverOverTheBestDotOrTheMergePreview) {
+// They set off from where the dots drop in, above the tray, as when the saved board comes back after "Continue", and
+// pass behind the tray.
+TEST_F(RewardJourney, FreeBubblesComeIntoSightBelowTheTrayAndNeverOverADotTheBestDotOrTheMergePreview) {
     Configure("showFreeBubble", true);
     LaunchToBoard();
     for (Node* bubble : Probe::FindAll("FreeBubble")) bubble->Destroy();
@@ -354,6 +355,9 @@ TEST_F(RewardJourney, FreeBubblesComeIntoSightBelowTheTraysRimAndNeverOverTheBes
             if (!entry.node->Get<Image>() || !entry.node->GetAbove<FreeBubbleCtrl>()) continue;
             const Rect drawn = entry.placement.toScreen.Bounds(entry.placement.rect).Intersection(entry.placement.clip);
             EXPECT_TRUE(drawn.Intersection(best).IsEmpty() && drawn.Intersection(merge).IsEmpty()) << frame;
+            for (const Node* dot : Probe::FindAll("Dot")) {
+                EXPECT_TRUE(drawn.Intersection(Stage::ScreenRect(*dot)).IsEmpty()) << frame;
+            }
         }
         Step();
     }

@@ -1,5 +1,7 @@
 #include "support/AppTest.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/graphics/Text.h"
@@ -77,12 +79,17 @@ std::string AppTest::TextOf(std::string_view path) {
     return text->GetText();
 }
 
-bool AppTest::MeetsBoardOrGun(const Node& node) {
+bool AppTest::MeetsBoardGunOrAFreeBubble(const Node& node) {
     const Rect place = Stage::ScreenRect(node);
     const auto meets = [&](std::string_view part) {
         return !place.Intersection(Stage::ScreenRect(Probe::Require(part))).IsEmpty();
     };
-    return meets("Game/Board/tray") || meets("Game/Gun/m_collider");
+    const auto meetsAFreeBubble = [&] {
+        return std::ranges::any_of(Probe::FindAll("FreeBubble"), [&](const Node* bubble) {
+            return !place.Intersection(Stage::ScreenRect(*bubble)).IsEmpty();
+        });
+    };
+    return meets("Game/Board/tray") || meets("Game/Gun/m_collider") || meetsAFreeBubble();
 }
 
 std::vector<std::string> AppTest::TakeErrors() {

@@ -39,8 +39,8 @@ protected:
     static bool IsShown(std::string_view path);
     /// The text on that node, or the first one below it.
     static std::string TextOf(std::string_view path);
-    /// Whether the node covers part of the board or of the gun on the screen.
-    static bool MeetsBoardOrGun(const platform::Node& node);
+    /// Whether the node covers part of the board, of the gun or of a free bubble on the screen.
+    static bool MeetsBoardGunOrAFreeBubble(const platform::Node& node);
 
     std::vector<std::string> TakeErrors();
 };

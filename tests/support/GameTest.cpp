@@ -2,6 +2,8 @@
 
 #include "game/board/Board.h"
 #include "game/board/GameMgr.h"
+#include "game/board/Grid.h"
+#include "game/bubbles/FreeBubbleMgr.h"
 #include "game/save/GameArchive.h"
 #include "platform/input/Probe.h"
 #include "platform/runtime/Runtime.h"
@@ -35,6 +37,17 @@ GameTest::GameTest(Rewards rewards) {
     for (const std::string game : {"wheel", "scratcher", "slot", "sign"}) {
         Server().SetConfigValue("RewardConfig.functionOpenConfig." + game, 0);
     }
+}
+
+void GameTest::FillFreeBubbleLane() {
+    using SDKWrapper::FreeBubbleMgr;
+    constexpr std::size_t kColumns = 5;
+    while (platform::Probe::FindAll("FreeBubble").size() < kColumns) {
+        for (int column = 0; column < int(kColumns); ++column) {
+            FreeBubbleMgr::Instance().Show(column, Lumo::SpawnHeight(Lumo::kPlayBase));
+        }
+    }
+    Wait(1.1);
 }
 
 void GameTest::LaunchToBoard() {

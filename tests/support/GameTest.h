@@ -27,6 +27,8 @@ protected:
     /// Through the pointer. Cells are {row, column}, and row 0 is at the bottom.
     void Link(const app::Bot::Path& cells) { bot.Link(cells); }
     static testing::AssertionResult BoardIsWhole();
+    /// A free bubble resting in each column; they must have been switched on before the launch.
+    void FillFreeBubbleLane();
 
     /// Watches the next "+N" that a reward shows where it lands, frame by frame until it has faded: it must cover no
     /// text that reads on the screen, nor any button. Returns its text.

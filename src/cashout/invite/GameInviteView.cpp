@@ -43,7 +43,7 @@ void OnShared(bool success, const std::string&) {
 
 void Share() {
     AppsFlyerEventTracker::Track("FriendsInvited_Share");
-    TvSDK::Social::Invite(kShareTitle, kShareContent, OnShared);
+    TvSDK::Social::Invite(Translate(kShareTitle), Translate(kShareContent), OnShared);
 }
 
 void CountFinishedGames(InvitationItem& invited) {

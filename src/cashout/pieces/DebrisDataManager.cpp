@@ -3,6 +3,7 @@
 #include "cashout/pieces/TvFragmentWebRequestManager.h"
 #include "frame/settings/SDKConfigSetting.h"
 #include "platform/runtime/Product.h"
+#include "platform/runtime/Runtime.h"
 
 namespace Torvane::SDK {
 
@@ -54,7 +55,7 @@ const WinBigPrizesData* DebrisDataManager::GetWinBigPrizesData(bool showToast) {
     if (tvFragmentActiveModel) {
         winBigPrizesData = ViewDataOf(*tvFragmentActiveModel);
     } else if (showToast) {
-        TvFragmentWebRequestManager::ShowToast("Network error");
+        TvFragmentWebRequestManager::ShowToast(Translate("Network error"));
     }
     return winBigPrizesData ? &*winBigPrizesData : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "core/ads/AdAdapter.h"
 #include "frame/timers/TimeUtlis.h"
 #include "platform/resources/Attributes.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 
 namespace Torvane::SDK {
@@ -15,11 +16,14 @@ namespace {
 
 using Service = TvFragmentWebRequestManager;
 
+constexpr char kRewardLine[] = "({0})  Redeem  {1}  {2}  Puzzles for a  {2}; \n";
+constexpr char kNotEnoughPuzzles[] = "Not Enough Puzzles\n  Collect {0} Puzles could redeem\n {1}";
+
 std::string RewardLines(const std::vector<DetailItemData>& prizes) {
     std::string lines;
     int number = 0;
     for (const DetailItemData& prize : prizes) {
-        lines += Format("({0})  Redeem  {1}  {2}  Puzzles for a  {2}; \n", ++number, prize.target, prize.title);
+        lines += Format(Translate(kRewardLine), ++number, prize.target, prize.title);
     }
     return lines;
 }
@@ -47,8 +51,7 @@ void GetPrizeItemView::_Init() {
 }
 
 void GetPrizeItemView::_RefreshData(const MyPrizeItemData& data) {
-    Find<Text>("Root/m_Text")
-        ->SetText(Format("Not Enough Puzzles\n  Collect {0} Puzles could redeem\n {1}", data.maxcount, data.name));
+    Find<Text>("Root/m_Text")->SetText(Format(Translate(kNotEnoughPuzzles), data.maxcount, data.name));
     m_Image->Show(m_placeholder);
     m_Image->Load(data.img_drs);
 }

@@ -9,6 +9,7 @@
 #include "frame/log/TvDebug.h"
 #include "frame/popups/GameToastView.h"
 #include "frame/timers/TimeUtlis.h"
+#include "platform/runtime/Runtime.h"
 
 namespace Torvane::SDK {
 
@@ -136,8 +137,8 @@ bool TvFragmentWebRequestManager::CheckEntrance() {
 bool TvFragmentWebRequestManager::CheckCampaign() {
     const auto& shown = DebrisDataManager::ins().winBigPrizesData;
     switch (shown ? shown->status : CampaignStatus::kNotStarted) {
-        case CampaignStatus::kNotStarted: ShowToast("This activity hasn't started yet!"); return false;
-        case CampaignStatus::kExpired: ShowToast("The activity has expired!"); return false;
+        case CampaignStatus::kNotStarted: ShowToast(Translate("This activity hasn't started yet!")); return false;
+        case CampaignStatus::kExpired: ShowToast(Translate("The activity has expired!")); return false;
         default: return true;
     }
 }

@@ -9,6 +9,7 @@
 #include "frame/view/Global.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 
@@ -37,7 +38,7 @@ struct Join {
     void Conclude(bool accepted) const {
         if (!accepted) {
             Track("Recruitid_{0}_pageshow_click_fail", game);
-            PhoneInfoWrapper::ShowCenterToast("Net error", kToastSeconds);
+            PhoneInfoWrapper::ShowCenterToast(Translate("Net error"), kToastSeconds);
         } else if (hasMessagingApp) {
             OpenAddressOrSay(link);
             Track("Recruitid_{0}_pageshow_click_success", game);
@@ -103,7 +104,8 @@ void TvRecruitDetailView::OnJoin() {
     const bool installed = PhoneInfoWrapper::getAppInstall(kMessagingApp);
     NXDebug::Log(installed ? "安装了 WhatsApp" : "未安装了 WhatsApp");
     if (!installed) {
-        PhoneInfoWrapper::ShowCenterToast("You have not installed What app, please try again later!", kToastSeconds);
+        PhoneInfoWrapper::ShowCenterToast(Translate("You have not installed What app, please try again later!"),
+                                          kToastSeconds);
     }
 
     const Join join{.game = gameCode, .link = mDetailData.redirect_url, .hasMessagingApp = installed, .back = back};

@@ -45,8 +45,8 @@ void HistoryItem::Configure(const Attributes& attributes) {
 
 void HistoryItem::SetData(const WithdrawRecordItemData& record) {
     const bool forCoins = record.zichanleixing == WithdrawType::COIN;
-    const std::string& coinName = TvCurrencyConfig::Required().coin.name;
-    Find<Text>("titleText")->SetText(forCoins ? Format("Redeem {0}s", coinName) : "Cash out");
+    const std::string coinName = Translate(TvCurrencyConfig::Required().coin.name);
+    Find<Text>("titleText")->SetText(forCoins ? Format(Translate("Redeem {0}s"), coinName) : Translate("Cash out"));
     Find<Text>("amountText")->SetText("+ $" + NumberText(WithdrawTexts::Finite(record.total)));
     Find<Text>("dateText")->SetText(LocalTimeText(record.tixianshijian));
 

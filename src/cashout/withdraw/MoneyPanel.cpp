@@ -8,6 +8,7 @@
 #include "core/login/LoginUserInfo.h"
 #include "frame/events/GameEventManager.h"
 #include "platform/graphics/Text.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Button.h"
 
@@ -55,7 +56,7 @@ void MoneyPanel::Show() {
 
     amountText->SetText(LocalSymbol() + CashText());
     m_cards.Layout(nullptr);
-    Toast("withdraw setting is null!");
+    Toast(Translate("withdraw setting is null!"));
 }
 
 WithdrawTiers MoneyPanel::CurrentTiers() const {

@@ -16,6 +16,7 @@
 #include "platform/graphics/Text.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Product.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 
@@ -101,7 +102,7 @@ void WithdrawInnerView::Start() {
         panel->pannelDelgate = std::make_shared<PanelDelegateImp>();
     }
     for (const char* path : {"BalancePanel/withdrawTxt", "MoneyPanel/moneyTxt", "CoinPanel/coinTxt"}) {
-        Find<Text>(path)->SetText(Format(kDisclaimer, kProductName));
+        Find<Text>(path)->SetText(Format(Translate(kDisclaimer), kProductName));
     }
 }
 
@@ -136,7 +137,7 @@ void WithdrawInnerView::OnTiersFetched(bool success) {
     if (success) {
         ShowWithdrawList();
     } else {
-        WithdrawTexts::Toast(kNetworkError);
+        WithdrawTexts::Toast(Translate(kNetworkError));
     }
 }
 
@@ -152,7 +153,7 @@ void WithdrawInnerView::ShowWithdrawList() {
         m_moneyPanel->forFix = WithdrawWay::Normal;
         Present(*m_moneyPanel, 2);
     } else {
-        WithdrawTexts::Toast(kNetworkError);
+        WithdrawTexts::Toast(Translate(kNetworkError));
         TvWithdrawController::CloseWindow();
     }
 }

@@ -18,6 +18,7 @@
 #include "platform/graphics/Text.h"
 #include "platform/resources/Attributes.h"
 #include "platform/resources/Resources.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Format.h"
 
 namespace Torvane::SDK {
@@ -53,7 +54,8 @@ void WithdrawItem::SetData(const WithdrawLimitInfo& tier) {
     amountText->SetText(LocalSymbol() + NumberText(IsCoinTier() ? GameUtils::Decimal2(total) : total));
     if (IsCoinTier()) {
         const std::int64_t cost = std::max<std::int64_t>(0, data.cost);
-        tipsText->SetText(Format("{0} {1} for charge", cost, TvCurrencyConfig::Required().coin.name));
+        tipsText->SetText(
+            Format(Translate("{0} {1} for charge"), cost, Translate(TvCurrencyConfig::Required().coin.name)));
     }
     m_redeem->SetSprite(TheResources().LoadSprite(Judge() == Verdict::Allowed ? "Kit/ButtonGreen" : "Kit/ButtonGrey"));
 
@@ -64,11 +66,11 @@ void WithdrawItem::SetData(const WithdrawLimitInfo& tier) {
 void WithdrawItem::SetType(const std::string& paymentType) {
     if (paymentType == PaymentType::kPaypal) {
         const SpritePtr& local = TvCurrencyConfig::Required().GetCurrencyLocalization().redeemTypeSprite;
-        ShowMethod("Paypal account transfer", local ? local : paypalSprite);
+        ShowMethod(Translate("Paypal account transfer"), local ? local : paypalSprite);
     } else if (paymentType == PaymentType::kCashAppCard) {
         ShowMethod("Cash App", cashAppSprite);
     } else if (paymentType == PaymentType::kGiftCard) {
-        ShowMethod("Amazon gift card", amazonSprite);
+        ShowMethod(Translate("Amazon gift card"), amazonSprite);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "frame/util/GameUtils.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
 #include "platform/tween/Tweens.h"
@@ -126,10 +127,10 @@ void WithdrawRequestView::Select(PaymentTypeItem& item) {
 void WithdrawRequestView::ShowWording(const std::string& paymentType) {
     for (const Wording& wording : kWordings) {
         if (wording.paymentType != paymentType) continue;
-        accountPlaceholder->SetText(wording.accountPlaceholder);
-        confirmPlaceholder->SetText(wording.confirmPlaceholder);
-        accountInputTitle->SetText(wording.title);
-        confirmInputTitle->SetText(wording.title);
+        accountPlaceholder->SetText(Translate(wording.accountPlaceholder));
+        confirmPlaceholder->SetText(Translate(wording.confirmPlaceholder));
+        accountInputTitle->SetText(Translate(wording.title));
+        confirmInputTitle->SetText(Translate(wording.title));
     }
     const char* accountWord = paymentType == PaymentType::kCashApp ? "$CASHTAG" : "Email";
     tipsText->SetText(Format(kTips, accountWord, SDKConfigSetting::Required().customerMail));
@@ -161,14 +162,14 @@ void WithdrawRequestView::StopMethodList() {
 void WithdrawRequestView::Submit() {
     if (Withdrawal::IsRequestOut()) return;
     if (!selectPaymentType) return WithdrawTexts::Toast(Translate("Withdraw.NoMethod"));
-    if (accountInput->GetText() != confirmInput->GetText()) return Refuse(kInconsistent, kInconsistent);
+    if (accountInput->GetText() != confirmInput->GetText()) return Refuse(Translate(kInconsistent), kInconsistent);
 
     const std::string& paymentType = selectPaymentType->GetPaymentType();
     const std::string account = Trim(accountInput->GetText());
     if (paymentType == PaymentType::kCashApp) {
-        if (account.empty()) return Refuse(kAskForTag, kAskForTag);
+        if (account.empty()) return Refuse(Translate(kAskForTag), kAskForTag);
     } else if (!GameUtils::IsEmail(account)) {
-        return Refuse("Please enter your email account.", "no enter email account.");
+        return Refuse(Translate("Please enter your email account."), "no enter email account.");
     }
     // A copy, since the caller may open this window anew as soon as it hears of the request.
     Withdrawal(m_withdrawal).Send(paymentType, account);

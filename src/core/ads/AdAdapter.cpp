@@ -8,6 +8,7 @@
 #include "core/device/PhoneInfoWrapper.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
 #include "frame/settings/SDKConfigSetting.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Services.h"
 
 namespace Torvane::SDK {
@@ -71,7 +72,7 @@ void AdAdapter::ShowVideo(const DataSourcePtr& dataSource, Action succeed, AdFai
                           bool showToast, Action closedEarly) {
     AdRequest request{.sceneId = VideoPlacement(*dataSource), .gameCode = dataSource->GetGameCode()};
     request.onFail = [failed = std::move(failed), showToast](const std::string& error) {
-        if (showToast) PhoneInfoWrapper::Toast(kVideoFailedToast, kVideoFailedToastSeconds);
+        if (showToast) PhoneInfoWrapper::Toast(Translate(kVideoFailedToast), kVideoFailedToastSeconds);
         Call(failed, error);
     };
     request.onReward = [succeed = std::move(succeed), reward = std::move(reward), dataSource] {

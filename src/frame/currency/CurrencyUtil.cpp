@@ -5,6 +5,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/resources/Attributes.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
 
@@ -20,7 +21,7 @@ void CurrencyUtil::Start() {
         image->SetSprite(AssetUtil::GetCurrencySprite(currencyUsage == CurrencyUsage::Money ? "USD" : "GOLD"));
     }
     if (auto* label = GetNode()->Get<platform::Text>()) {
-        const std::string& name = TvCurrencyConfig::Required().coin.name;
+        const std::string name = platform::Translate(TvCurrencyConfig::Required().coin.name);
         label->SetText(platform::Format(label->GetText(), upper ? platform::ToUpper(name) : name));
     }
 }

@@ -33,8 +33,9 @@ Vec2 Drift::VelocityOf(float heading) {
 
 Vec2 Drift::Course(float heading, const Rect& box) {
     const Vec2 velocity = VelocityOf(heading);
-    if (box.Size().y > 0) return velocity;
-    return {velocity.x < 0 ? -1.f : 1.f, 0};
+    if (box.Size().y <= 0) return {velocity.x < 0 ? -1.f : 1.f, 0};
+    if (box.Size().x <= 0) return {0, velocity.y < 0 ? -1.f : 1.f};
+    return velocity;
 }
 
 Vec2 Drift::Bounced(Vec2 velocity, Vec2 position, const Rect& box) {

@@ -18,6 +18,7 @@
 #include "game/adapter/RewardViewDelegate.h"
 #include "game/adapter/SDKArchive.h"
 #include "game/timers/TimeUtil.h"
+#include "platform/runtime/Runtime.h"
 
 namespace SDKWrapper {
 
@@ -126,7 +127,7 @@ void SDKAdapter::ShowVideo(const std::string& adScene, Action succeed, AdFailed 
         Call(reward);
     };
     const AdFailed noAdAtAll = [failed = std::move(failed)](const std::string& error) {
-        PhoneInfoWrapper::Toast(AdAdapter::kVideoFailedToast, AdAdapter::kVideoFailedToastSeconds);
+        PhoneInfoWrapper::Toast(platform::Translate(AdAdapter::kVideoFailedToast), AdAdapter::kVideoFailedToastSeconds);
         Call(failed, error);
     };
     const AdFailed fallback = [=](const std::string&) { ShowInterstitial(adScene + "_ins", earned, noAdAtAll); };

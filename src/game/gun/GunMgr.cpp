@@ -1,5 +1,6 @@
 #include "game/gun/GunMgr.h"
 
+#include "frame/currency/AssetUtil.h"
 #include "frame/util/SDKMiniJson.h"
 #include "game/adapter/SDKAdapter.h"
 #include "game/board/GameConfig.h"
@@ -91,10 +92,17 @@ void GunMgr::Play(bool autoBack) {
 
     m_firing.Kill();
     m_firing = Sequence(this).Wait(1).Do([this] {
+        ThrowCurrentNotes();
         m_particleSystem->Play();
         SoundManager::Instance().PlayOnlySe(Const::AUDIO_SPEND_MONEY);
     });
     if (autoBack) m_firing.Wait(1).OnComplete(this, &GunMgr::Back);
+}
+
+// The run's currency is known only after sign-in, and a rupiah run throws rupiah.
+void GunMgr::ThrowCurrentNotes() {
+    const SpritePtr note = Torvane::SDK::AssetUtil::GetCurrencySprite("USD");
+    if (note) m_particleSystem->Effect().sprites = {note};
 }
 
 void GunMgr::Back() {

@@ -47,6 +47,7 @@ public:
     void AfterLevelUp();
 
 private:
+    void ThrowCurrentNotes();
     void Configure(const platform::Attributes& attributes) override;
     void Awake() override;
 

@@ -8,6 +8,7 @@
 #include "sandbox/server/Cipher.h"
 #include "sandbox/server/JsonPath.h"
 #include "sandbox/server/Pictures.h"
+#include "sandbox/server/Words.h"
 
 namespace sandbox {
 namespace {
@@ -54,6 +55,15 @@ void TellBalancesOfNow(Json& data, const Account& account) {
         if (adv.Has(name)) adv.Set(name, BalancesJson(account));
     }
     data.Set("adv", std::move(adv));
+}
+
+/// A refusal reads in the language of the account's device; it still undoes what the request changed.
+Json Answer(const Route& route, Call& call) {
+    try {
+        return route.handler(call);
+    } catch (const Refusal& refusal) {
+        throw Refusal(refusal.Code(), Say(call, refusal.what()));
+    }
 }
 
 }  // namespace
@@ -103,7 +113,7 @@ Json GameServer::Dispatch(const HttpRequest& request) {
             if (!call.account) throw Refusal(ErrorCode::Unauthorized, "not signed in");
         }
         if (repeatable.empty()) {
-            data = match.route.handler(call);
+            data = Answer(match.route, call);
             return;
         }
         // A repeat gets the first answer and changes nothing; a refusal changed nothing and is not kept.
@@ -113,7 +123,7 @@ Json GameServer::Dispatch(const HttpRequest& request) {
             if (call.account) TellBalancesOfNow(data, *call.account);
             return;
         }
-        data = match.route.handler(call);
+        data = Answer(match.route, call);
         m_backend.ledger.KeepAnswer(key, data.Dump(), call.now);
     });
     return data;

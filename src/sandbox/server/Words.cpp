@@ -59,6 +59,24 @@ const std::map<std::string_view, std::string_view, std::less<>>& Indonesian() {
         {"Come and grow Moss Garden with us!", "Ayo tumbuhkan Moss Garden bersama kami!"},
         {"Raise tiny mushrooms, wake the fireflies and help shape the game.",
          "Rawat jamur mungil, bangunkan kunang-kunang, dan bantu membentuk gamenya."},
+        // Refusals that a player may be shown
+        {"all seven days are claimed", "ketujuh hari sudah diklaim"},
+        {"no gift at this level", "tidak ada hadiah di level ini"},
+        {"no gift card of this value was won", "tidak ada kartu hadiah senilai ini yang dimenangkan"},
+        {"no plays left today", "kesempatan bermain hari ini sudah habis"},
+        {"nothing left to claim", "tidak ada lagi yang bisa diklaim"},
+        {"one ticket a round", "satu tiket setiap putaran"},
+        {"the account cannot hold this much", "akun tidak dapat menampung sebanyak ini"},
+        {"the amount is out of range", "jumlahnya di luar batas"},
+        {"the balance does not cover this", "saldo tidak mencukupi"},
+        {"the conditions are not met", "syaratnya belum terpenuhi"},
+        {"there is no reward to double", "tidak ada hadiah untuk digandakan"},
+        {"there is no such bubble", "gelembung ini tidak ada"},
+        {"this is the player's own code", "ini kode milikmu sendiri"},
+        {"no such tier", "jumlah ini tidak tersedia"},
+        {"no such payment method", "metode pembayaran ini tidak tersedia"},
+        {"no such raffle", "undian ini tidak ada"},
+        {"no such partner", "mitra ini tidak ada"},
     };
     return words;
 }

@@ -155,12 +155,13 @@ TEST_F(SandboxRequests, TheLanguageOfTheStrategyHoldsForEveryTextTheServerMakesF
         const char* lang;
         const char* firstTask;
         const char* partnerTitle;
+        const char* refusal;
     };
     // Each one after another on one device: the last language named is the one kept.
-    for (const Case& named :
-         {Case{"id", "Absen", "Kite Cove mencari penguji!"}, Case{"en", "Sign in", "Kite Cove is looking for testers!"},
-          Case{"Indonesian", "Absen", "Kite Cove mencari penguji!"},
-          Case{"fr", "Sign in", "Kite Cove is looking for testers!"}}) {
+    for (const Case& named : {Case{"id", "Absen", "Kite Cove mencari penguji!", "mitra ini tidak ada"},
+                              Case{"en", "Sign in", "Kite Cove is looking for testers!", "no such partner"},
+                              Case{"Indonesian", "Absen", "Kite Cove mencari penguji!", "mitra ini tidak ada"},
+                              Case{"fr", "Sign in", "Kite Cove is looking for testers!", "no such partner"}}) {
         const Json strategy = Post(
             "/ab", Json::Object(
                        {{"biz_codes", "cashout"}, {"lang", named.lang}, {"android_id", "phone"}}))["data"][0]["fields"];
@@ -171,6 +172,7 @@ TEST_F(SandboxRequests, TheLanguageOfTheStrategyHoldsForEveryTextTheServerMakesF
         ASSERT_TRUE(tasks) << named.lang;
         EXPECT_EQ((*tasks)[0]["title"].Text(), named.firstTask) << named.lang;
         EXPECT_EQ(Get("/game/recruit/kitecove")["data"]["content_top"].Text(), named.partnerTitle) << named.lang;
+        EXPECT_EQ(Get("/game/recruit/nobody")["msg"].Text(), named.refusal) << named.lang;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "frame/events/GameEventManager.h"
 #include "frame/popups/GameToastController.h"
 #include "frame/view/Global.h"
+#include "platform/runtime/Runtime.h"
 #include "rewardgames/chest/box/BoxGameController.h"
 #include "rewardgames/chest/offline/OfflineGameController.h"
 #include "rewardgames/spin/scratch/ScratchGameController.h"
@@ -48,7 +49,7 @@ void RegisterTaskFeeds(const Handler<const std::string&>& step) {
 }
 
 void ShareInvitation() {
-    TvSDK::Social::Invite(kInviteTitle, kInviteText, [](bool success, const std::string&) {
+    TvSDK::Social::Invite(Translate(kInviteTitle), Translate(kInviteText), [](bool success, const std::string&) {
         Global::GetController<GameToastController>().ShowMidTip(success ? "Invite success!" : "Invite fail!",
                                                                 kToastSeconds);
         if (success) GameEventManager::Dispatch(eventType::ShareSuccess);

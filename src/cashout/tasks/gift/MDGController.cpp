@@ -20,6 +20,7 @@
 #include "frame/events/GameEventManager.h"
 #include "frame/settings/SDKConfigSetting.h"
 #include "frame/view/Global.h"
+#include "platform/runtime/Runtime.h"
 #include "rewardgames/chest/settle/BoxSettleController.h"
 
 namespace Torvane::SDK {
@@ -354,7 +355,7 @@ void MDGController::OnAward(const ExcitationRewardRes& reply, ClaimSource source
     m_claiming = false;
     const Adv* adv = reply.GetAdv();
     if (!adv) {
-        PhoneInfoWrapper::Toast("Network error,please try again later.", kNetworkToastSeconds);
+        PhoneInfoWrapper::Toast(Translate("Network error,please try again later."), kNetworkToastSeconds);
         Tips().AllowLeaving();
         if (source == ClaimSource::Opening) Wheel().Close();
         return;

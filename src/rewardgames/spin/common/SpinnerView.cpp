@@ -58,7 +58,7 @@ void SpinnerView::StartSpin() {
 }
 
 void SpinnerView::OnVideoFailed(const std::string& reason) {
-    PhoneInfoWrapper::Toast("Loading video failed,please check your network connection", kSpinToastSeconds);
+    PhoneInfoWrapper::Toast(Translate("Loading video failed,please check your network connection"), kSpinToastSeconds);
     SetArmed(!m_spinning);
     TrackFailure(reason);
 }

@@ -113,7 +113,7 @@ void CommentView::OnApplicationFocus(bool focused) {
 }
 
 void CommentView::ThankAndClose() {
-    PhoneInfoWrapper::ShowCenterToast("Thanks for your feedback", kThanksSeconds);
+    PhoneInfoWrapper::ShowCenterToast(Translate("Thanks for your feedback"), kThanksSeconds);
     CloseView();
 }
 

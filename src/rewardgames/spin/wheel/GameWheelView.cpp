@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Templates.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "rewardgames/spin/common/SpinGameController.h"
 #include "rewardgames/spin/wheel/GameWheelArraw.h"
@@ -74,7 +75,7 @@ void GameWheelView::Present(Adv block) {
 
     DisableSpinButton();
     btnSpinVideo->GetNode()->SetActive(false);
-    btnSpinTip->SetText("SPIN");
+    btnSpinTip->SetText(Translate("SPIN"));
     OnClose();
 }
 
