@@ -64,19 +64,21 @@ SDL_Color ReadCorner(SDL_Renderer* renderer) {
     return pixel;
 }
 
-/// Whether what is painted after a present lands on the picture that was presented. Two marks in the top left pixel,
-/// a shade off the backdrop, tell that from buffers that take turns or come back empty.
-bool BackBufferSurvivesPresent(SDL_Renderer* renderer) {
-    bool survives = true;
-    for (const Uint8 shade : {1, 2}) {
-        const SDL_Rect corner{0, 0, 1, 1};
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, kBackgroundColor.r + shade, kBackgroundColor.g, kBackgroundColor.b, 0xFF);
-        SDL_RenderFillRect(renderer, &corner);
-        SDL_RenderPresent(renderer);
-        survives = survives && ReadCorner(renderer).r == kBackgroundColor.r + shade;
-    }
-    return survives;
+/// Whether what is painted after a present lands on the picture that was presented is learnt from the first frames:
+/// a mark in the top left pixel, a shade off the backdrop, painted over each, tells that from buffers that take turns
+/// or come back empty.
+constexpr Uint8 kProbeShades[] = {1, 2};
+
+void PaintProbeMark(SDL_Renderer* renderer, Uint8 shade) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, kBackgroundColor.r + shade, kBackgroundColor.g, kBackgroundColor.b, 0xFF);
+    SDL_RenderFillRect(renderer, &corner);
+}
+
+bool ProbeMarkSurvived(SDL_Renderer* renderer, Uint8 shade) {
+    return ReadCorner(renderer).r == kBackgroundColor.r + shade;
 }
 
 /// All but a pointer that only hovers, which moves nothing.
@@ -144,9 +146,6 @@ Window::Window(const std::string& title)
     // whatever was behind it.
     m_painter->Paint(m_frame);
     SDL_RenderPresent(m_renderer.get());
-    if (BackBufferSurvivesPresent(m_renderer.get())) m_keeping = Keeping::BackBuffer;
-    m_painter->Paint(m_frame);
-    SDL_RenderPresent(m_renderer.get());
     m_lastFrame = m_frameDue = m_lastMotion = SteadyClock::now();
 }
 
@@ -183,8 +182,20 @@ void Window::Show() {
     if (!AimAtKeptPicture()) m_stale = true;
     std::exchange(m_stale, false) ? m_painter->Paint(m_frame) : m_painter->PaintChanges(m_shown, m_frame);
     ShowKeptPicture();
-    SDL_RenderPresent(m_renderer.get());
+    Present();
     std::swap(m_frame, m_shown);
+}
+
+void Window::Present() {
+    if (m_probesDone == std::size(kProbeShades)) return SDL_RenderPresent(m_renderer.get());
+
+    const Uint8 shade = kProbeShades[m_probesDone++];
+    PaintProbeMark(m_renderer.get(), shade);
+    SDL_RenderPresent(m_renderer.get());
+    m_backBufferSurvives = m_backBufferSurvives && ProbeMarkSurvived(m_renderer.get(), shade);
+    if (m_probesDone < std::size(kProbeShades)) return;
+    m_keeping = m_backBufferSurvives ? Keeping::BackBuffer : Keeping::Target;
+    m_stale = true;  // the mark is still on the picture
 }
 
 bool Window::IsResting() const {
@@ -193,6 +204,7 @@ bool Window::IsResting() const {
 
 bool Window::AimAtKeptPicture() {
     if (m_keeping == Keeping::BackBuffer) return true;
+    if (m_keeping == Keeping::Unknown) return false;
     SDL_SetRenderTarget(m_renderer.get(), nullptr);
     glm::ivec2 size{};
     SDL_GetRendererOutputSize(m_renderer.get(), &size.x, &size.y);
@@ -209,7 +221,7 @@ bool Window::AimAtKeptPicture() {
 }
 
 void Window::ShowKeptPicture() {
-    if (m_keeping == Keeping::BackBuffer || !m_target) return;
+    if (m_keeping != Keeping::Target || !m_target) return;
     SDL_SetRenderTarget(m_renderer.get(), nullptr);
     SDL_RenderSetClipRect(m_renderer.get(), nullptr);
     SDL_SetTextureBlendMode(m_target.get(), SDL_BLENDMODE_NONE);

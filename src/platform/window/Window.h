@@ -38,8 +38,9 @@ private:
         ~Video();
     };
     using Time = std::chrono::steady_clock::time_point;
-    /// Where the picture that is on show is kept, so that a frame need paint only what changed.
-    enum class Keeping { BackBuffer, Target };
+    /// Where the picture that is on show is kept, so that a frame need paint only what changed. Until the first
+    /// frames have shown whether the back buffer survives a present, nowhere: each is painted whole.
+    enum class Keeping { Unknown, BackBuffer, Target };
 
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
@@ -50,6 +51,8 @@ private:
     /// Points the renderer at where the picture is kept; false when that was lost and must be painted whole.
     bool AimAtKeptPicture();
     void ShowKeptPicture();
+    /// Until it is known where the picture is best kept, each present also finds that out.
+    void Present();
     Vec2 Size() const;
     Vec2 ToDesign(Vec2 point) const;
 
@@ -60,7 +63,9 @@ private:
     DrawList m_frame;
     DrawList m_shown;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> m_target;
-    Keeping m_keeping = Keeping::Target;
+    Keeping m_keeping = Keeping::Unknown;
+    std::size_t m_probesDone = 0;
+    bool m_backBufferSurvives = true;
     Time m_lastFrame;
     /// When the latest frame was due.
     Time m_frameDue;
