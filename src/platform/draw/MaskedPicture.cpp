@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -31,7 +32,18 @@ struct Made {
     std::weak_ptr<const Sprite> cover;
     int pixelWidth = 0;
     std::map<int, Shown> byHalvings;
+    std::uint64_t lastUse = 0;
 };
+
+/// The two cards on show and the two after them; a run's cards go through ten pictures, a few megabytes each.
+constexpr std::size_t kKeptCovers = 4;
+
+/// Lets go of the covers used longest ago beyond the few kept; a card still showing one holds its own share.
+void KeepFew(std::map<std::string, Made>& made) {
+    while (made.size() > kKeptCovers) {
+        made.erase(std::ranges::min_element(made, {}, [](const auto& entry) { return entry.second.lastUse; }));
+    }
+}
 
 /// From what was made ahead for the window if it is there, so that a card's cover is not decoded as it opens.
 void FirstCover(Made& entry, const Sprite& cover, float shownWidth) {
@@ -52,9 +64,12 @@ void FirstCover(Made& entry, const Sprite& cover, float shownWidth) {
 Shown& ReducedCover(const SpritePtr& cover, float shownWidth) {
     // A card asks for its baked picture anew at each opening, so those are known by name.
     static std::map<std::string, Made> made;
+    static std::uint64_t uses = 0;
     const bool isBaked = !cover->IsInMemory();
     Made& entry = made[isBaked ? cover->Name() : "in memory at " + std::to_string(std::uintptr_t(cover.get()))];
     if (!isBaked && entry.cover.lock() != cover) entry = {cover};
+    entry.lastUse = ++uses;
+    KeepFew(made);
     if (entry.byHalvings.empty()) FirstCover(entry, *cover, shownWidth);
     const int halvings = HalvingsFor(entry.pixelWidth, shownWidth);
     if (const auto found = entry.byHalvings.find(halvings); found != entry.byHalvings.end()) return found->second;

@@ -36,7 +36,15 @@ void GiveBackFreedMemory() {
 Painter::Painter(SDL_Renderer* renderer, int preparingThreads)
     : m_renderer(renderer),
       m_preparer(preparingThreads > 0 ? std::make_unique<PicturePreparer>(preparingThreads) : nullptr) {
-    if (m_preparer) m_preparer->SetOutputScale(CurrentLetterbox().scale);
+    if (!m_preparer) return;
+    m_preparer->SetOutputScale(CurrentLetterbox().scale);
+    m_preparer->SetHeld([this](const Sprite& sprite, bool grey) { return Holds(sprite, grey); });
+}
+
+bool Painter::Holds(const Sprite& sprite, bool grey) const {
+    const auto found = m_uploads.find({&sprite, grey});
+    if (found == m_uploads.end() || found->second.sprite.lock().get() != &sprite) return false;
+    return std::ranges::any_of(found->second.levels, [](const TexturePtr& level) { return level != nullptr; });
 }
 
 Painter::~Painter() = default;

@@ -46,6 +46,8 @@ public:
     std::size_t TexturePixelCount() const;
     /// A picture that the last paint had to leave out is now ready to be shown.
     bool HasArrivals() const;
+    /// Some copy of the picture is on the card.
+    bool Holds(const Sprite& sprite, bool grey) const;
 
 private:
     struct Upload {

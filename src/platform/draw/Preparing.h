@@ -51,6 +51,8 @@ public:
     std::future<SpritePtr> Decode(std::string name, std::string bytes);
     /// How many output pixels a design pixel covers, for the copies made from now on.
     void SetOutputScale(float scale) { m_outputScale = scale; }
+    /// Tells which pictures the window holds already, so that asking for them ahead makes nothing again.
+    void SetHeld(std::function<bool(const Sprite&, bool grey)> held) { m_held = std::move(held); }
     /// Hands over a picture once it is ready, and forgets it.
     std::optional<Prepared> Take(const Sprite& sprite, bool grey);
     bool IsReady(const Sprite& sprite, bool grey) const;
@@ -76,6 +78,7 @@ private:
     std::map<Key, Entry> m_entries;
     bool m_stopping = false;
     std::atomic<float> m_outputScale = 0;
+    std::function<bool(const Sprite&, bool grey)> m_held;
     std::vector<std::thread> m_threads;
 };
 

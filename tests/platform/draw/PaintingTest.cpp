@@ -210,6 +210,12 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
     ASSERT_TRUE(awaitArrival());
     EXPECT_EQ(paintAt(10), kRed);
     EXPECT_EQ(preparing.UploadedPictureCount(), 1);
+
+    // Asked for ahead again, as a screen that opens again does, it is not decoded a second time.
+    ASSERT_NE(PicturePreparer::Current(), nullptr);
+    PrepareAhead(std::span(&sprite, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(PicturePreparer::Current()->IsReady(*sprite, false));
 }
 
 TEST_F(Painting, TranslucentTrianglesLeaveNoSeams) {

@@ -45,10 +45,11 @@ Cover ScratchGameView::NextTheme() {
 }
 
 void ScratchGameView::PrepareNextCovers() const {
-    // Without a window nothing is made ahead, and the bag is drawn from only as the cards are dressed.
+    // The bag is drawn from ahead with a window or without, so that a seed gives the same run either way.
+    const std::vector<int> upcoming = globleScratchRandom.Upcoming(kCards);
     if (!PicturePreparer::Current()) return;
     std::vector<SpritePtr> covers;
-    for (const int theme : globleScratchRandom.Upcoming(kCards)) {
+    for (const int theme : upcoming) {
         covers.push_back(ScratchTicket::CoverOf(static_cast<Cover>(theme)));
     }
     PrepareAhead(covers);
