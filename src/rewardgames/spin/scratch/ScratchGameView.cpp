@@ -49,6 +49,7 @@ void ScratchGameView::PrepareNextCovers() const {
     const std::vector<int> upcoming = globleScratchRandom.Upcoming(kCards);
     if (!PicturePreparer::Current()) return;
     std::vector<SpritePtr> covers;
+    covers.reserve(upcoming.size());
     for (const int theme : upcoming) {
         covers.push_back(ScratchTicket::CoverOf(static_cast<Cover>(theme)));
     }
