@@ -35,6 +35,20 @@ protected:
         return ToBitmap(surface);
     }
 
+    /// Red on the left, blue on the right.
+    static Bitmap Halves() {
+        Bitmap halves(16, 16, kRed);
+        for (int y = 0; y < 16; ++y) std::fill_n(&halves.At(8, y), 8, kBlue);
+        return halves;
+    }
+
+    /// A pixel on the left of the picture drawn over the whole screen at `scale`.
+    Rgba PaintAt(const SpritePtr& sprite, float scale) {
+        list.Clear();
+        Add(list, sprite, kDesignScreen, kOpaqueWhite, {.scale = scale});
+        return Paint().At(10, 60);
+    }
+
     SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 95, 133, 32, SDL_PIXELFORMAT_RGBA32)};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
                                                                            SDL_DestroyRenderer};
@@ -78,14 +92,8 @@ TEST_F(Painting, FollowsALiveBitmapAndFreesTexturesWithTheirSprite) {
 
 // Shown small first, a picture has only its reduced copies; shown large, it needs its own pixels again.
 TEST_F(Painting, DrawsAPictureThatGrowsFromTheCopyThatSuitsEachSize) {
-    Bitmap halves(16, 16, kRed);
-    for (int y = 0; y < 16; ++y) std::fill_n(&halves.At(8, y), 8, kBlue);
-    const SpritePtr sprite = Sprite::FromBitmap("halves", halves);
-    const auto paintAt = [&](float scale) {
-        list.Clear();
-        Add(list, sprite, kDesignScreen, kOpaqueWhite, {.scale = scale});
-        return Paint().At(10, 60);
-    };
+    const SpritePtr sprite = Sprite::FromBitmap("halves", Halves());
+    const auto paintAt = [&](float scale) { return PaintAt(sprite, scale); };
 
     const Rgba tiny = paintAt(0.25f);
     EXPECT_NE(tiny, kRed);
@@ -97,14 +105,8 @@ TEST_F(Painting, DrawsAPictureThatGrowsFromTheCopyThatSuitsEachSize) {
 
 // A reduced copy that is not drawn for a while is let go, and made again when the picture is drawn that small.
 TEST_F(Painting, KeepsOnlyTheCopiesThatAreDrawn) {
-    Bitmap halves(16, 16, kRed);
-    for (int y = 0; y < 16; ++y) std::fill_n(&halves.At(8, y), 8, kBlue);
-    const SpritePtr sprite = Sprite::FromBitmap("halves", halves);
-    const auto paintAt = [&](float scale) {
-        list.Clear();
-        Add(list, sprite, kDesignScreen, kOpaqueWhite, {.scale = scale});
-        return Paint().At(10, 60);
-    };
+    const SpritePtr sprite = Sprite::FromBitmap("halves", Halves());
+    const auto paintAt = [&](float scale) { return PaintAt(sprite, scale); };
     const Rgba tiny = paintAt(0.25f);
 
     // The copies made along with the one drawn go first.
@@ -180,9 +182,7 @@ TEST_F(Painting, LetsGoOfAPictureThatIsNoLongerPainted) {
 // has been decoded, in full and in its reduced copies.
 TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
     const TempFolder folder;
-    Bitmap halves(16, 16, kRed);
-    for (int y = 0; y < 16; ++y) std::fill_n(&halves.At(8, y), 8, kBlue);
-    ReplaceFile(folder.Path() / "halves.png", halves.EncodePng());
+    ReplaceFile(folder.Path() / "halves.png", Halves().EncodePng());
     ReplaceFile(folder.Path() / "halves.meta", "16 16 0 0 0 0");
     const SpritePtr sprite = Sprite::FromBaked(folder.Path(), "halves");
     Painter preparing(renderer.get(), 1);
