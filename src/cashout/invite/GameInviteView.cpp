@@ -16,6 +16,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/resources/Resources.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Format.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -35,8 +36,8 @@ constexpr char kShareContent[] =
     "Download the game you can cashout at least $1 immediately!! Keep playing to earn more!";
 
 void OnShared(bool success, const std::string&) {
-    Global::GetController<GameToastController>().ShowMidTip(success ? "Invite success!" : "Invite fail!",
-                                                            kToastSeconds);
+    Global::GetController<GameToastController>().ShowMidTip(
+        success ? platform::Translate("Invite success!") : platform::Translate("Invite fail!"), kToastSeconds);
     AppsFlyerEventTracker::Track(success ? "FriendsInvited_Share_Sucess" : "FriendsInvited_Share_Fail");
     if (success) Global::GetController<GameInviteController>().DoCompleteBack();
 }

@@ -11,6 +11,7 @@
 #include "platform/base/Random.h"
 #include "platform/graphics/Image.h"
 #include "platform/json/Record.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Camera.h"
 #include "platform/text/Format.h"
 #include "platform/text/Strings.h"
@@ -113,7 +114,8 @@ void TvRecruitItem::OnClick() {
 }
 
 void TvRecruitItem::OnNotJoined(const std::string& error) {
-    if (!error.empty()) Global::GetController<GameToastController>().ShowMidTip("Network error.", kToastSeconds);
+    if (!error.empty())
+        Global::GetController<GameToastController>().ShowMidTip(platform::Translate("Network error."), kToastSeconds);
     Show();
 }
 

@@ -133,7 +133,7 @@ void WithdrawRequestView::ShowWording(const std::string& paymentType) {
         confirmInputTitle->SetText(Translate(wording.title));
     }
     const char* accountWord = paymentType == PaymentType::kCashApp ? "$CASHTAG" : "Email";
-    tipsText->SetText(Format(kTips, accountWord, SDKConfigSetting::Required().customerMail));
+    tipsText->SetText(Format(Translate(kTips), accountWord, SDKConfigSetting::Required().customerMail));
 }
 
 void WithdrawRequestView::OpenMethodList() {

@@ -12,6 +12,7 @@
 #include "core/tracking/AppsFlyerEventTracker.h"
 #include "core/tracking/eventGameTrack.h"
 #include "frame/currency/Exchange.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
 
 namespace Torvane::SDK {
@@ -64,7 +65,7 @@ void AskForBalance(int assetType, eCurrency currency) {
 }
 
 void Conclude() {
-    Toast(kAccepted);
+    Toast(Translate(kAccepted));
     TvWithdrawRequestController::CloseWindow();
 }
 
@@ -103,7 +104,7 @@ void Withdrawal::Send(const std::string& paymentType, const std::string& account
 void Withdrawal::OnFixedReply(const MsgAckRoot& reply) const {
     SetRequestOut(false);
     if (reply.code != MsgAckRoot::kSuccess) {
-        Toast(kRefused);
+        Toast(Translate(kRefused));
         if (requestDelegate) requestDelegate->OnFailed(reply.msg);
         return;
     }
@@ -115,7 +116,7 @@ void Withdrawal::OnOrdinaryReply(const MsgAckRoot& reply) const {
     SetRequestOut(false);
     if (reply.code != MsgAckRoot::kSuccess) {
         if (requestDelegate) requestDelegate->OnFailed(reply.msg);
-        Toast(kRefused);
+        Toast(Translate(kRefused));
         TrackRefusal(reply.msg);
         return;
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Node.h"
 #include "sandbox/device/PhoneState.h"
 
@@ -17,7 +18,7 @@ public:
         std::string heading;
         std::string body;
         /// The label of the button that completes the page.
-        std::string action = "Back to the game";
+        std::string action = platform::Translate("sandbox.backToGame");
         /// A video offers the action only at its end, but can be closed at any time.
         bool isVideo = false;
 

@@ -50,8 +50,8 @@ void RegisterTaskFeeds(const Handler<const std::string&>& step) {
 
 void ShareInvitation() {
     TvSDK::Social::Invite(Translate(kInviteTitle), Translate(kInviteText), [](bool success, const std::string&) {
-        Global::GetController<GameToastController>().ShowMidTip(success ? "Invite success!" : "Invite fail!",
-                                                                kToastSeconds);
+        Global::GetController<GameToastController>().ShowMidTip(
+            success ? platform::Translate("Invite success!") : platform::Translate("Invite fail!"), kToastSeconds);
         if (success) GameEventManager::Dispatch(eventType::ShareSuccess);
     });
 }

@@ -8,6 +8,7 @@
 #include "frame/view/Global.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/world/Animator.h"
@@ -168,7 +169,7 @@ void BoxGameView::OnSettleFailed(const std::string& error) {
     m_gate.Release();
     noThanksBtn->SetActive(true);
     m_retryHint->SetActive(true);
-    PhoneInfoWrapper::ShowCenterToast(ChestRules::kNetworkToast, ChestRules::kToastSeconds);
+    PhoneInfoWrapper::ShowCenterToast(platform::Translate(ChestRules::kNetworkToast), ChestRules::kToastSeconds);
     dataSource->Track(dataSource->ui_complete, AdNeed().Add("result", 0).Add("reason", error));
     dataSource->Track(dataSource->request_failed);
     mViewImp->OnSettleCompleted({});

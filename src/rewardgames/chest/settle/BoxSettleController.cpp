@@ -3,6 +3,7 @@
 #include "core/device/PhoneInfoWrapper.h"
 #include "core/server/ServerNet.h"
 #include "frame/view/VPath.h"
+#include "platform/runtime/Runtime.h"
 #include "rewardgames/chest/common/ChestRules.h"
 
 namespace Torvane::SDK {
@@ -24,7 +25,7 @@ void BoxSettleController::sendGetDoubleData(std::function<void(const DoubledAwar
                                             std::function<void(const std::string&)> failed) const {
     const auto onReply = [act = std::move(act), failed = std::move(failed)](const DoubledRes& reply) {
         if (reply.code == 0 && reply.data) return Call(act, *reply.data);
-        PhoneInfoWrapper::Toast(ChestRules::kNetworkToast, ChestRules::kToastSeconds);
+        PhoneInfoWrapper::Toast(platform::Translate(ChestRules::kNetworkToast), ChestRules::kToastSeconds);
         Call(failed, "网络错误");
     };
     ServerNet::DoubleReward(dataSource->GetGameCode(), onReply, /*showloading=*/false);

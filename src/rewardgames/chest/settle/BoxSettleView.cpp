@@ -19,6 +19,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
 #include "platform/runtime/Guard.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Button.h"
 #include "rewardgames/chest/common/ChestRules.h"
@@ -301,7 +302,7 @@ void BoxSettleView::RequestDouble() {
     });
     const auto failed = [report, offerAgain](const std::string& reason) {
         offerAgain();
-        PhoneInfoWrapper::ShowCenterToast(ChestRules::kNetworkToast, ChestRules::kToastSeconds);
+        PhoneInfoWrapper::ShowCenterToast(platform::Translate(ChestRules::kNetworkToast), ChestRules::kToastSeconds);
         report.Failed(reason);
     };
     Global::GetController<BoxSettleController>().sendGetDoubleData(succeeded, failed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/device/PhoneInfoWrapper.h"
+#include "platform/runtime/Runtime.h"
 #include "rewardgames/chest/common/ChestRules.h"
 
 namespace Torvane::SDK {
@@ -8,15 +9,16 @@ namespace Torvane::SDK {
 inline constexpr float kSpinToastSeconds = 3;
 
 inline void ToastNetworkError() {
-    PhoneInfoWrapper::Toast("Network error,please check your network connection", kSpinToastSeconds);
+    PhoneInfoWrapper::Toast(platform::Translate("Network error,please check your network connection"),
+                            kSpinToastSeconds);
 }
 
 inline void ToastTryLater() {
-    PhoneInfoWrapper::Toast(ChestRules::kNetworkToast, kSpinToastSeconds);
+    PhoneInfoWrapper::Toast(platform::Translate(ChestRules::kNetworkToast), kSpinToastSeconds);
 }
 
 inline void ToastVideoFailed() {
-    PhoneInfoWrapper::Toast("Loading video failed,please try again later", kSpinToastSeconds);
+    PhoneInfoWrapper::Toast(platform::Translate("Loading video failed,please try again later"), kSpinToastSeconds);
 }
 
 }  // namespace Torvane::SDK
