@@ -3,13 +3,22 @@
 #include "cashout/withdraw/WithdrawType.h"
 #include "core/ads/AdAdapter.h"
 #include "core/datasource/BIDataSource.h"
+#include "core/facade/TvSDK.h"
 #include "core/server/AccountRecords.h"
 #include "core/server/ServerNet.h"
 #include "frame/events/GameEventManager.h"
+#include "frame/popups/GameToastController.h"
+#include "frame/view/Global.h"
 #include "frame/view/VPath.h"
+#include "platform/runtime/Runtime.h"
 
 namespace Torvane::SDK {
 namespace {
+
+constexpr char kShareTitle[] = "We've got a gift for you!";
+constexpr char kShareContent[] =
+    "Download the game you can cashout at least $1 immediately!! Keep playing to earn more!";
+constexpr float kShareToastSeconds = 2;
 
 void ShowLoading(bool shown) {
     GameEventManager::Dispatch(eventType::ShowLoading, {shown});
@@ -23,6 +32,16 @@ void Fail(const DelegatePtr& viewDelegare, ResultType reason) {
 }  // namespace
 
 GameInviteController::GameInviteController() : LayeredController(VPath::GameInviteView, ViewLayer::Middle) {}
+
+void GameInviteController::Invite(std::function<void(bool success)> then) {
+    using platform::Translate;
+    TvSDK::Social::Invite(
+        Translate(kShareTitle), Translate(kShareContent), [then = std::move(then)](bool success, const std::string&) {
+            Global::GetController<GameToastController>().ShowMidTip(
+                success ? Translate("Invite success!") : Translate("Invite fail!"), kShareToastSeconds);
+            then(success);
+        });
+}
 
 void GameInviteController::Show(const DelegatePtr& viewDelegare) {
     ShowLoading(true);

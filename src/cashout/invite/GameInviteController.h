@@ -16,6 +16,9 @@ public:
     /// `count` is the number of invitation withdrawals on record, whatever became of them.
     static void CheckQiafanHistory(std::function<void(bool success, int count)> act);
 
+    /// Shares the invitation, tells the player how it went, then `then` learns it.
+    static void Invite(std::function<void(bool success)> then);
+
     /// `act` runs after each successful share, for the rest of the run.
     void RegistCompleteBack(platform::Handler<> act);
     void DoCompleteBack() const;

@@ -8,10 +8,8 @@
 #include "cashout/withdraw/WithdrawTexts.h"
 #include "cashout/withdraw/WithdrawType.h"
 #include "core/ads/AdAdapter.h"
-#include "core/facade/TvSDK.h"
 #include "core/login/LoginUserInfo.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
-#include "frame/popups/GameToastController.h"
 #include "frame/view/Global.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Text.h"
@@ -29,22 +27,15 @@ namespace {
 
 constexpr Vec2 kFullBar{322, 34};
 constexpr float kBarSeconds = 0.5f;
-constexpr float kToastSeconds = 2;
 
-constexpr char kShareTitle[] = "We've got a gift for you!";
-constexpr char kShareContent[] =
-    "Download the game you can cashout at least $1 immediately!! Keep playing to earn more!";
-
-void OnShared(bool success, const std::string&) {
-    Global::GetController<GameToastController>().ShowMidTip(
-        success ? platform::Translate("Invite success!") : platform::Translate("Invite fail!"), kToastSeconds);
+void OnShared(bool success) {
     AppsFlyerEventTracker::Track(success ? "FriendsInvited_Share_Sucess" : "FriendsInvited_Share_Fail");
     if (success) Global::GetController<GameInviteController>().DoCompleteBack();
 }
 
 void Share() {
     AppsFlyerEventTracker::Track("FriendsInvited_Share");
-    TvSDK::Social::Invite(Translate(kShareTitle), Translate(kShareContent), OnShared);
+    GameInviteController::Invite(OnShared);
 }
 
 void CountFinishedGames(InvitationItem& invited) {

@@ -2,9 +2,7 @@
 
 #include "cashout/invite/GameInviteController.h"
 #include "cashout/tasks/common/TaskIds.h"
-#include "core/facade/TvSDK.h"
 #include "frame/events/GameEventManager.h"
-#include "frame/popups/GameToastController.h"
 #include "frame/view/Global.h"
 #include "platform/runtime/Runtime.h"
 #include "rewardgames/chest/box/BoxGameController.h"
@@ -26,10 +24,6 @@ constexpr std::pair<eGameCode, const char*> kChestTasks[] = {
     {eGameCode::plumplum__pass, TaskIds::Pass_ID},
 };
 
-constexpr char kInviteTitle[] = "We've got a gift for you!";
-constexpr char kInviteText[] = "Download the game you can cashout at least $1 immediately!! Keep playing to earn more!";
-constexpr float kToastSeconds = 2;
-
 }  // namespace
 
 void RegisterTaskFeeds(const Handler<const std::string&>& step) {
@@ -49,9 +43,7 @@ void RegisterTaskFeeds(const Handler<const std::string&>& step) {
 }
 
 void ShareInvitation() {
-    TvSDK::Social::Invite(Translate(kInviteTitle), Translate(kInviteText), [](bool success, const std::string&) {
-        Global::GetController<GameToastController>().ShowMidTip(
-            success ? platform::Translate("Invite success!") : platform::Translate("Invite fail!"), kToastSeconds);
+    GameInviteController::Invite([](bool success) {
         if (success) GameEventManager::Dispatch(eventType::ShareSuccess);
     });
 }
