@@ -3,6 +3,7 @@
 #include "core/login/LoginUserInfo.h"
 #include "platform/graphics/Image.h"
 #include "platform/input/Probe.h"
+#include "platform/runtime/Runtime.h"
 #include "sandbox/server/games/ChestGames.h"
 #include "sandbox/server/routes/WalletRoutes.h"
 #include "support/CashOutTest.h"
@@ -93,7 +94,7 @@ TEST_P(WithdrawLocaleJourney, TenTapsOnASlowNetworkWithdrawOnce) {
     for (int tap = 0; tap < 10; ++tap) Tap("withdrawBtn");
     SetLatency(0.05);
     WaitUntilGone(kAccountWindow);
-    EXPECT_EQ(Toast(), kAccepted);
+    EXPECT_EQ(Toast(), platform::Translate(kAccepted)) << "in the run's language";
     Wait(0.2);
 
     // The withdrawal, and the query of the history that tells the balance after it.
