@@ -15,6 +15,13 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# A program's code is paged in a few pages around each function that runs, so functions that nothing calls still take
+# memory; the checked and fuzz builds keep them for their coverage.
+if(NOT LUMO_CHECKED AND NOT LUMO_FUZZ)
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-Wl,--gc-sections)
+endif()
+
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wno-missing-field-initializers)
 # GCC 12 reports overlaps and uninitialised reads inside std::string and std::optional that are not there.
 add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")

@@ -20,7 +20,8 @@ void Play(const app::Options& options) {
     if (world.NeedsOwnServer()) {
         auto serverOptions = world.OwnServerOptions();
         serverOptions.requestsKept = 0;
-        world.UseServer(server.emplace(serverOptions).Server());
+        // The game is its one client.
+        world.UseServer(server.emplace(serverOptions, 0, sandbox::HttpsListener::kWorkersForOneClient).Server());
     }
 
     Environment environment = world.GetEnvironment();

@@ -87,6 +87,8 @@ void FirstFrame(benchmark::State& state) {
     // The window shows the backdrop at once; this is how long the loading screen then takes.
     figures.Show("lumo's own picture, on an empty data folder", Quantile(freshOwn, 0.5), "ms");
     figures.Show("lumo's own picture, started again", Quantile(againOwn, 0.5), "ms");
+    figures.AtMost("the slower of these against the bare window",
+                   std::max(Quantile(freshOwn, 0.5), Quantile(againOwn, 0.5)) / yardstick, "times", 1.6);
 }
 BENCHMARK(FirstFrame)->Iterations(15);
 

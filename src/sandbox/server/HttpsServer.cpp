@@ -19,8 +19,9 @@ void BindLikeLastTime(HttpsListener& listener, const std::filesystem::path& port
 
 }  // namespace
 
-HttpsServer::HttpsServer(GameServer::Options options, int port)
-    : m_certificate(Certificate::LoadOrMake(options.folder)), m_listener(m_certificate) {
+HttpsServer::HttpsServer(GameServer::Options options, int port, std::size_t workers)
+    : m_certificate(Certificate::LoadOrMake(options.folder)),
+      m_listener(m_certificate, HttpsListener::kArrivalLimit, workers) {
     if (port == 0) {
         BindLikeLastTime(m_listener, options.folder / "port");
     } else if (!m_listener.Bind(port)) {

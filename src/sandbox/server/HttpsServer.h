@@ -10,8 +10,9 @@ class HttpsServer {
 public:
     /// `options.folder` is required and also holds the certificate; `options.address` is replaced. Port 0 means the
     /// one of the last run if it is free, so that settings files and cached pictures stay good, and otherwise any.
-    /// Throws a one-line error when the folder or the port cannot be used.
-    explicit HttpsServer(GameServer::Options options, int port = 0);
+    /// `workers` is how many connections are served at once. Throws a one-line error when the folder or the port
+    /// cannot be used.
+    explicit HttpsServer(GameServer::Options options, int port = 0, std::size_t workers = HttpsListener::kWorkers);
     ~HttpsServer();
 
     GameServer& Server() { return *m_server; }

@@ -138,8 +138,8 @@ TEST_F(SandboxHttps, ASilentConnectionBlocksNeitherOthersNorTheEnd) {
 /// then send their requests a byte at a time.
 class SandboxListener : public testing::Test {
 protected:
-    void Serve(std::chrono::milliseconds arrivalLimit) {
-        listener.emplace(certificate, arrivalLimit);
+    void Serve(std::chrono::milliseconds arrivalLimit, std::size_t workers = HttpsListener::kWorkers) {
+        listener.emplace(certificate, arrivalLimit, workers);
         ASSERT_TRUE(listener->Bind(0));
         listener->Serve([&](const HttpRequest& request) {
             if (request.path == "/slow") ++slowArrived;
@@ -187,13 +187,17 @@ protected:
     std::optional<HttpsListener> listener;
 };
 
-TEST_F(SandboxListener, AQuickRequestIsAnsweredWhileMoreSlowPeersThanWorkersGoOnSending) {
-    constexpr int kSlowPeers = static_cast<int>(HttpsListener::kWorkers) + 4;
+/// How many workers the listener has.
+class SandboxListenerWorkers : public SandboxListener, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SandboxListenerWorkers, AQuickRequestIsAnsweredWhileMoreSlowPeersThanWorkersGoOnSending) {
+    const std::size_t workers = GetParam();
+    const int slowPeers = static_cast<int>(workers) + 4;
     constexpr std::size_t kEndlessBytes = 1 << 20;
     // Without room made for it, it would wait for its handshake until the slow peers end.
     constexpr std::chrono::seconds kHandshakePatience(20);
-    Serve(std::chrono::minutes(10));
-    StartSlowPeers(kSlowPeers, kEndlessBytes, HttpsListener::kWorkers);
+    Serve(std::chrono::minutes(10), workers);
+    StartSlowPeers(slowPeers, kEndlessBytes, static_cast<int>(workers));
 
     const std::unique_ptr<httplib::SSLClient> client = Client();
     client->set_connection_timeout(kHandshakePatience);
@@ -203,9 +207,12 @@ TEST_F(SandboxListener, AQuickRequestIsAnsweredWhileMoreSlowPeersThanWorkersGoOn
     JoinSlowPeers();
     ASSERT_TRUE(quick) << httplib::to_string(quick.error());
     EXPECT_EQ(quick->body, "served /fast");
-    EXPECT_LT(endedBeforeTheAnswer, kSlowPeers) << "the quick request waited for every slow peer to end";
+    EXPECT_LT(endedBeforeTheAnswer, slowPeers) << "the quick request waited for every slow peer to end";
     EXPECT_EQ(slowArrived, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pools, SandboxListenerWorkers,
+                         testing::Values(HttpsListener::kWorkers, HttpsListener::kWorkersForOneClient));
 
 TEST_F(SandboxListener, ARequestThatTricklesInIsCutOffAtItsDeadline) {
     constexpr int kSlowPeers = 3;

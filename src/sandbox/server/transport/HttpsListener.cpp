@@ -130,7 +130,7 @@ private:
 
 class Workers : public httplib::ThreadPool {
 public:
-    explicit Workers(OpenConnections& connections) : ThreadPool(HttpsListener::kWorkers), m_connections(connections) {}
+    Workers(OpenConnections& connections, std::size_t count) : ThreadPool(count), m_connections(connections) {}
 
     void enqueue(std::function<void()> serve) override {
         m_connections.Queued();
@@ -170,14 +170,15 @@ struct HttpsListener::State {
     std::atomic<bool> ended = false;
 };
 
-HttpsListener::HttpsListener(const Certificate& certificate, std::chrono::milliseconds arrivalLimit)
+HttpsListener::HttpsListener(const Certificate& certificate, std::chrono::milliseconds arrivalLimit,
+                             std::size_t workers)
     : m_state(std::make_unique<State>(certificate, arrivalLimit)) {
     httplib::SSLServer& server = m_state->server;
     if (!server.is_valid()) throw std::runtime_error("cannot use " + certificate.certificateFile.string());
 
     SSL_CTX_set_app_data(server.ssl_context(), &m_state->connections);
     SSL_CTX_set_info_callback(server.ssl_context(), NoteHandshake);
-    server.new_task_queue = [this] { return new Workers(m_state->connections); };
+    server.new_task_queue = [this, workers] { return new Workers(m_state->connections, workers); };
     server.set_socket_options([this](int socket) {
         m_state->socket = socket;
         ReuseAddressOnly(socket);
