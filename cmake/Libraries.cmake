@@ -1,13 +1,15 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_ttf SDL2_mixer libcurl openssl zlib re2 pugixml fmt spdlog cpp-httplib sqlite3)
+  sdl2 SDL2_image SDL2_ttf libcurl openssl zlib re2 pugixml fmt spdlog cpp-httplib sqlite3)
+# The sound's mixer is loaded while the game runs (platform/audio/MixerAudioDevice.cpp); building needs its header only.
+pkg_check_modules(Mixer REQUIRED SDL2_mixer)
 
 # What every floor is compiled and linked with. Which floor may include which library is checked by the tests.
 add_library(lumo_libraries INTERFACE)
-target_include_directories(lumo_libraries INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_include_directories(lumo_libraries INTERFACE ${PROJECT_SOURCE_DIR}/src ${Mixer_INCLUDE_DIRS})
 target_compile_definitions(lumo_libraries INTERFACE LUMO_VERSION="${PROJECT_VERSION}")
-target_link_libraries(lumo_libraries INTERFACE PkgConfig::System Threads::Threads)
+target_link_libraries(lumo_libraries INTERFACE PkgConfig::System Threads::Threads ${CMAKE_DL_LIBS})
 
 set(LUMO_COMMON_HEADERS
   <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set>

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <future>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/log/Log.h"
@@ -24,6 +25,8 @@ constexpr int kEveryChannel = -1;
 /// A looping clip longer than this, such as the music, would hold megabytes of samples for the whole run.
 constexpr float kStreamedSeconds = 5;
 constexpr int kForever = -1;
+/// For as long as the clip lasts.
+constexpr int kUntimed = -1;
 
 /// Without a sound card, ALSA would fill standard error with its own search for one.
 void QuietenAlsa() {
@@ -51,21 +54,87 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
+// The mixer's library brings a score of decoders with it for formats that no clip of the game is in; the dynamic
+// linker would look up every one of their symbols before the first frame. Opened on a thread of its own once the
+// device is made, it is ready long before the first sound, with all of its calls found by name.
+#define LUMO_MIXER_CALLS(CALL) \
+    CALL(Mix_AllocateChannels) \
+    CALL(Mix_CloseAudio)       \
+    CALL(Mix_FadeOutChannel)   \
+    CALL(Mix_FadeOutMusic)     \
+    CALL(Mix_FreeChunk)        \
+    CALL(Mix_FreeMusic)        \
+    CALL(Mix_GroupAvailable)   \
+    CALL(Mix_HaltChannel)      \
+    CALL(Mix_HaltMusic)        \
+    CALL(Mix_LoadMUS)          \
+    CALL(Mix_LoadWAV_RW)       \
+    CALL(Mix_OpenAudioDevice)  \
+    CALL(Mix_Pause)            \
+    CALL(Mix_PauseMusic)       \
+    CALL(Mix_PlayChannelTimed) \
+    CALL(Mix_PlayMusic)        \
+    CALL(Mix_Resume)           \
+    CALL(Mix_ResumeMusic)      \
+    CALL(Mix_Volume)           \
+    CALL(Mix_VolumeMusic)
+
+/// The mixer's calls, found by name in its library.
+struct MixerAudioDevice::Library {
+#define LUMO_MIXER_FIELD(name) decltype(&::name) name = nullptr;
+    LUMO_MIXER_CALLS(LUMO_MIXER_FIELD)
+#undef LUMO_MIXER_FIELD
+};
+
+namespace {
+
+struct Loaded {
+    const MixerAudioDevice::Library* calls = nullptr;
+    std::string failure;
+};
+
+Loaded Load() {
+    static constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
+    // Never closed: the library is opened once for the process.
+    void* handle = dlopen(kFile, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return {.failure = dlerror()};
+    static MixerAudioDevice::Library library;
+    bool complete = true;
+#define LUMO_MIXER_FIND(name)                                                 \
+    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+    complete = complete && library.name != nullptr;
+    LUMO_MIXER_CALLS(LUMO_MIXER_FIND)
+#undef LUMO_MIXER_FIND
+    if (!complete) return {.failure = fmt::format("{} lacks a call that the game makes", kFile)};
+    return {.calls = &library};
+}
+
+/// The first call loads the library; the others wait for it and share what it found.
+const Loaded& LoadOnce() {
+    static const Loaded loaded = Load();
+    return loaded;
+}
+
+}  // namespace
+
+MixerAudioDevice::MixerAudioDevice() : m_loading(std::async(std::launch::async, [] { LoadOnce(); })) {}
+
+// A clip or the music exists only once the library has loaded.
 void MixerAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+    LoadOnce().calls->Mix_FreeChunk(chunk);
 }
 
 void MixerAudioDevice::ChunkDeleter::operator()(Mix_Music* music) const {
-    Mix_FreeMusic(music);
+    LoadOnce().calls->Mix_FreeMusic(music);
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (m_state != State::Open) return;
     HoldMixing(false);  // Closing waits for the mixing thread to end.
     m_samples.clear();
-    Mix_HaltMusic();
+    m_mixer->Mix_HaltMusic();
     m_music.reset();
-    Mix_CloseAudio();
+    m_mixer->Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -76,51 +145,52 @@ AudioDevice::Voice MixerAudioDevice::Play(const AudioClip& clip, float volume, b
     if (loop && clip.length > kStreamedSeconds && Stream(clip, voice, volume)) return voice;
 
     Mix_Chunk* samples = SamplesOf(clip);
-    const int channel = Mix_GroupAvailable(kEveryChannel);
+    const int channel = m_mixer->Mix_GroupAvailable(kEveryChannel);
     if (!samples || channel < 0) return voice;
 
     m_voices[channel] = voice;
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, samples, loop ? kForever : 0);
-    if (m_paused) Mix_Pause(channel);
+    m_mixer->Mix_Volume(channel, MixerVolume(volume));
+    m_mixer->Mix_PlayChannelTimed(channel, samples, loop ? kForever : 0, kUntimed);
+    if (m_paused) m_mixer->Mix_Pause(channel);
     return voice;
 }
 
 bool MixerAudioDevice::Stream(const AudioClip& clip, Voice voice, float volume) {
     if (m_musicVoice != 0) return false;
-    Mix_HaltMusic();
-    m_music.reset(Mix_LoadMUS(clip.file.c_str()));
+    m_mixer->Mix_HaltMusic();
+    m_music.reset(m_mixer->Mix_LoadMUS(clip.file.c_str()));
     if (!m_music) return false;
     m_musicVoice = voice;
-    Mix_VolumeMusic(MixerVolume(volume));
-    Mix_PlayMusic(m_music.get(), kForever);
-    if (m_paused) Mix_PauseMusic();
+    m_mixer->Mix_VolumeMusic(MixerVolume(volume));
+    m_mixer->Mix_PlayMusic(m_music.get(), kForever);
+    if (m_paused) m_mixer->Mix_PauseMusic();
     return true;
 }
 
 void MixerAudioDevice::SetVolume(Voice voice, float volume) {
-    if (voice == m_musicVoice && voice != 0) Mix_VolumeMusic(MixerVolume(volume));
-    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, MixerVolume(volume));
+    if (voice == m_musicVoice && voice != 0) m_mixer->Mix_VolumeMusic(MixerVolume(volume));
+    if (const auto channel = ChannelOf(voice)) m_mixer->Mix_Volume(*channel, MixerVolume(volume));
 }
 
 void MixerAudioDevice::Stop(Voice voice) {
     if (voice == m_musicVoice && voice != 0) {
-        if (m_paused || Mix_FadeOutMusic(kStopFadeMilliseconds) == 0) Mix_HaltMusic();
+        if (m_paused || m_mixer->Mix_FadeOutMusic(kStopFadeMilliseconds) == 0) m_mixer->Mix_HaltMusic();
         m_musicVoice = 0;
         return;
     }
     const auto channel = ChannelOf(voice);
     if (!channel) return;
     // The mixer fades neither a held channel nor a silent one.
-    if (m_paused || Mix_FadeOutChannel(*channel, kStopFadeMilliseconds) == 0) Mix_HaltChannel(*channel);
+    if (m_paused || m_mixer->Mix_FadeOutChannel(*channel, kStopFadeMilliseconds) == 0)
+        m_mixer->Mix_HaltChannel(*channel);
     m_voices[*channel] = 0;
 }
 
 void MixerAudioDevice::SetPaused(bool paused) {
     m_paused = paused;
     if (m_state != State::Open) return;
-    paused ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel);
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    paused ? m_mixer->Mix_Pause(kEveryChannel) : m_mixer->Mix_Resume(kEveryChannel);
+    paused ? m_mixer->Mix_PauseMusic() : m_mixer->Mix_ResumeMusic();
     HoldMixing(paused);
 }
 
@@ -133,10 +203,17 @@ void MixerAudioDevice::HoldMixing(bool held) {
 }
 
 void MixerAudioDevice::Open() {
+    const Loaded& loaded = LoadOnce();
+    if (!loaded.calls) {
+        Log::Error(fmt::format("There is no sound library ({}); the game runs without sound.", loaded.failure));
+        m_state = State::Unavailable;
+        return;
+    }
+    m_mixer = loaded.calls;
     QuietenAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kMono, kBufferSamples, nullptr, 0) == 0) {
-        Mix_AllocateChannels(kChannelCount);
+    if (started && m_mixer->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kMono, kBufferSamples, nullptr, 0) == 0) {
+        m_mixer->Mix_AllocateChannels(kChannelCount);
         m_state = State::Open;
         m_output = FindOpenOutput();
         HoldMixing(m_paused);
@@ -150,7 +227,7 @@ void MixerAudioDevice::Open() {
 Mix_Chunk* MixerAudioDevice::SamplesOf(const AudioClip& clip) {
     const auto [entry, isNew] = m_samples.try_emplace(clip.file.string());
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(clip.file.c_str()));
+        entry->second.reset(m_mixer->Mix_LoadWAV_RW(SDL_RWFromFile(clip.file.c_str(), "rb"), 1));
         if (!entry->second) Log::Error(fmt::format("The sound {} cannot be played: {}", entry->first, SDL_GetError()));
     }
     return entry->second.get();

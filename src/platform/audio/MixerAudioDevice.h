@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +19,10 @@ namespace platform {
 /// A process has one at a time.
 class MixerAudioDevice final : public AudioDevice {
 public:
-    MixerAudioDevice() = default;
+    struct Library;
+
+    /// Starts loading the mixer's library, which the first clip waits for.
+    MixerAudioDevice();
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override;
@@ -46,6 +50,9 @@ private:
     bool Stream(const AudioClip& clip, Voice voice, float volume);
     std::optional<int> ChannelOf(Voice voice) const;
 
+    std::future<void> m_loading;
+    /// Once open.
+    const Library* m_mixer = nullptr;
     State m_state = State::Unopened;
     bool m_paused = false;
     bool m_mixingHeld = false;
