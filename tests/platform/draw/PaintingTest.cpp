@@ -242,6 +242,26 @@ TEST_F(Painting, ClearPixelsDoNotDarkenAnEdge) {
     for (int x = 11; x < 84; ++x) EXPECT_EQ(shot.At(x, 40), kOpaqueWhite) << x;
 }
 
+// The build spreads the edges of the content's pictures and says so in their meta files; the window then takes the
+// pixels as they are, and spreads those of any other baked picture itself.
+TEST(BakedPictures, HaveTheirEdgesSpreadOnce) {
+    const TempFolder folder;
+    Bitmap dot(3, 3);
+    dot.At(1, 1) = kOpaqueWhite;
+    Bitmap spread = dot;
+    SpreadEdges(spread);
+    ASSERT_EQ(spread.At(0, 1), (Rgba{255, 255, 255, 0}));
+    const auto bake = [&](const std::string& name, const Bitmap& pixels, const std::string& meta) {
+        ReplaceFile(folder.Path() / (name + ".png"), pixels.EncodePng());
+        ReplaceFile(folder.Path() / (name + ".meta"), meta);
+        return PixelsToSample(*Sprite::FromBaked(folder.Path(), name), false);
+    };
+
+    EXPECT_TRUE(std::ranges::equal(bake("plain", dot, "3 3 0 0 0 0").Pixels(), spread.Pixels()));
+    EXPECT_TRUE(std::ranges::equal(bake("spread", spread, "3 3 0 0 0 0 spread").Pixels(), spread.Pixels()));
+    EXPECT_EQ(bake("told", dot, "3 3 0 0 0 0 spread").Pixels()[3], Rgba{}) << "taken as it is";
+}
+
 TEST_F(Painting, FineDetailDrawnSmallIsAveraged) {
     Bitmap stripes(256, 256, kOpaqueBlack);
     for (std::size_t i = 0; i < stripes.Pixels().size(); i += 4) stripes.Pixels()[i] = kOpaqueWhite;
