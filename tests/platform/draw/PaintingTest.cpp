@@ -218,6 +218,22 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
     EXPECT_FALSE(PicturePreparer::Current()->IsReady(*sprite, false));
 }
 
+// A greyed copy of a picture in memory, such as one from the web, is made off the frame too.
+TEST_F(Painting, PreparesAGreyedPictureInMemoryOffTheFrame) {
+    Painter preparing(renderer.get(), 1);
+    Add(list, Sprite::FromBitmap("halves", Halves()), kDesignScreen, kOpaqueWhite, {.grey = true, .scale = 10});
+    const auto paint = [&] {
+        preparing.Paint(list);
+        SDL_RenderFlush(renderer.get());
+        return ToBitmap(surface).At(10, 60);
+    };
+
+    EXPECT_EQ(paint(), kBackgroundColor);
+    for (int wait = 0; wait < 5000 && !preparing.HasArrivals(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(paint(), kRed.Greyed());
+}
+
 TEST_F(Painting, TranslucentTrianglesLeaveNoSeams) {
     Add(list, nullptr, kDesignScreen, kOpaqueBlack);
     list.Use(nullptr);
