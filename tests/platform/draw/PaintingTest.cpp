@@ -288,8 +288,9 @@ TEST_F(Painting, FineDetailDrawnSmallIsAveraged) {
     }
 }
 
-// A card's cover that was made ahead is taken from the preparer, and is what the cover would have been made at once.
-TEST(MaskedPictures, ACoverMadeAheadIsTakenAndMatchesOneMadeAtOnce) {
+// With a window, a card's cover is made on the preparer: taken from it when it was made ahead, and otherwise asked for
+// and shown once it is ready. Either way it is what the cover would have been made at once.
+TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
     const TempFolder folder;
     Bitmap stripes(16, 16, kRed);
     for (int y = 0; y < 16; y += 2) std::fill_n(&stripes.At(0, y), 16, kBlue);
@@ -299,27 +300,39 @@ TEST(MaskedPictures, ACoverMadeAheadIsTakenAndMatchesOneMadeAtOnce) {
         return Sprite::FromBaked(folder.Path(), name);
     };
     const auto mask = std::make_shared<Bitmap>(4, 4);
+    const auto awaitReady = [](const PicturePreparer& preparer, const Sprite& cover) {
+        for (int wait = 0; wait < 5000 && !preparer.IsReady(cover, false); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return preparer.IsReady(cover, false);
+    };
 
     // Shown whole, and shown at a quarter, which is drawn from a reduced copy.
-    for (const float shownWidth : {16.f, 2.f}) {
-        const std::string size = std::to_string(static_cast<int>(shownWidth));
-        const SpritePtr ahead = bake("ahead" + size);
-        std::optional<MaskedPicture> madeAhead;
-        {
-            PicturePreparer preparer(1);
-            preparer.Ask(ahead, false, true);
-            for (int wait = 0; wait < 5000 && !preparer.IsReady(*ahead, false); ++wait) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const bool isAskedAhead : {true, false}) {
+        for (const float shownWidth : {16.f, 2.f}) {
+            const std::string name = std::to_string(isAskedAhead) + "-" + std::to_string(static_cast<int>(shownWidth));
+            const SpritePtr cover = bake("ahead" + name);
+            std::optional<MaskedPicture> made;
+            {
+                PicturePreparer preparer(1);
+                if (isAskedAhead) {
+                    preparer.Ask(cover, false, false);
+                    ASSERT_TRUE(awaitReady(preparer, *cover));
+                }
+                made.emplace(cover, mask, shownWidth);
+                if (!isAskedAhead) {
+                    EXPECT_EQ(made->Current(), nullptr) << "not decoded here";
+                    ASSERT_TRUE(awaitReady(preparer, *cover));
+                }
+                ASSERT_NE(made->Current(), nullptr);
+                EXPECT_FALSE(preparer.IsReady(*cover, false)) << "taken, so that it is not made twice";
             }
-            ASSERT_TRUE(preparer.IsReady(*ahead, false));
-            madeAhead.emplace(ahead, mask, shownWidth);
-            EXPECT_FALSE(preparer.IsReady(*ahead, false)) << "taken, so that it is not made twice";
+            MaskedPicture madeAtOnce(bake("atOnce" + name), mask, shownWidth);
+            const Bitmap& expected = *madeAtOnce.Current()->LiveBitmap();
+            const Bitmap& shown = *made->Current()->LiveBitmap();
+            ASSERT_EQ(shown.Width(), expected.Width()) << name;
+            EXPECT_TRUE(std::ranges::equal(shown.Pixels(), expected.Pixels())) << name;
         }
-        MaskedPicture madeAtOnce(bake("atOnce" + size), mask, shownWidth);
-        const Bitmap& expected = *madeAtOnce.Current()->LiveBitmap();
-        const Bitmap& made = *madeAhead->Current()->LiveBitmap();
-        ASSERT_EQ(made.Width(), expected.Width()) << shownWidth;
-        EXPECT_TRUE(std::ranges::equal(made.Pixels(), expected.Pixels())) << shownWidth;
     }
 }
 
