@@ -14,7 +14,8 @@ public:
     /// ahead is made on the window's preparing threads.
     MaskedPicture(const SpritePtr& cover, std::shared_ptr<const Bitmap> mask, float shownWidth);
 
-    /// Null while the cover is being made. Works in only the part of the mask that has changed since the last call.
+    /// Null while the cover is being made, which an image draws plain, so that what lies under the cover stays hidden.
+    /// Works in only the part of the mask that has changed since the last call.
     const SpritePtr& Current();
 
 private:

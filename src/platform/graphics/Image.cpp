@@ -213,10 +213,8 @@ void Image::Draw(DrawList& list, const Placement& placement) {
     }
     float scale = std::max(stretch.x * Length(toScreen.xAxis), stretch.y * Length(toScreen.yAxis));
     if (toScreen.xAxis.y != 0) scale *= Brush::kTilted;
-    const SpritePtr& shown = ShownSprite(rect.Size().x * list.OutputScale());
-    // A cover that is still being made shows nothing yet, rather than the plain white of a missing picture.
-    if (m_sprite && !shown) return;
-    list.Use(shown, {m_additive ? Blend::Additive : Blend::Normal, IsGrey(), scale});
+    list.Use(ShownSprite(rect.Size().x * list.OutputScale()),
+             {m_additive ? Blend::Additive : Blend::Normal, IsGrey(), scale});
 
     const float filled = rect.Size()[AxisOf(m_fillOrigin)] * m_fillAmount;
     const Pieces pieces{list, toScreen, color, m_fillAmount < 1 ? PartAt(rect, m_fillOrigin, filled) : rect};
