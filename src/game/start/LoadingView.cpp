@@ -1,13 +1,11 @@
 #include "game/start/LoadingView.h"
 
 #include "core/facade/TvSDK.h"
-#include "frame/view/VPath.h"
 #include "game/adapter/SDKAdapter.h"
 #include "game/common/Util.h"
 #include "game/config/SDKMgr.h"
 #include "game/viewkit/RewardCanvas.h"
 #include "platform/graphics/Text.h"
-#include "platform/resources/Templates.h"
 #include "platform/text/Format.h"
 
 namespace Lumo {
@@ -25,9 +23,6 @@ constexpr float kFull = 100;
 constexpr float kStepSeconds = 1.5f;
 constexpr float kFinishSeconds = 1;
 constexpr Vec2 kBarSize{580, 42};
-/// What opens over the board as the loading ends: the day's reward and a new player's welcome and invitation.
-constexpr std::array kFirstWindows{Torvane::SDK::VPath::GameSignInPath, Torvane::SDK::VPath::NWDStartView,
-                                   Torvane::SDK::VPath::TvRecruitView};
 
 }  // namespace
 
@@ -37,8 +32,6 @@ void LoadingView::Show(OnStatusChanged onStatusChanged) {
 
 void LoadingView::BeginLoading(OnStatusChanged onStatusChanged) {
     m_onStatusChanged = std::move(onStatusChanged);
-    // Their pictures are made while the server is asked, so that they show with the windows' first frame.
-    for (const char* path : kFirstWindows) TheTemplates().PreparePicturesOf(path);
     SDKAdapter::Init(Bind([this](bool) { OnSdkStarted(); }));
 }
 
