@@ -3,9 +3,9 @@
 #include "core/ads/AdAdapter.h"
 #include "core/server/ServerNet.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
+#include "platform/resources/Templates.h"
 #include "rewardgames/spin/common/Blocks.h"
 #include "rewardgames/spin/common/Toasts.h"
-#include "platform/resources/Templates.h"
 #include "rewardgames/spin/common/WrapOpener.h"
 
 namespace Torvane::SDK {
