@@ -80,17 +80,6 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
 Bitmap::Bitmap(int width, int height, Rgba fill)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(std::size_t(m_width) * m_height, fill) {}
 
-Bitmap Bitmap::FromPixels(int width, int height, std::vector<Rgba> pixels) {
-    if (width < 0 || height < 0 || pixels.size() != std::size_t(width) * height) {
-        throw std::invalid_argument("the pixels do not fill the bitmap");
-    }
-    Bitmap bitmap;
-    bitmap.m_width = width;
-    bitmap.m_height = height;
-    bitmap.m_pixels = std::move(pixels);
-    return bitmap;
-}
-
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (bytes.size() > kMaxEncodedBytes || !(IsAllowedPng(bytes) || IsAllowedJpeg(bytes))) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -48,8 +48,6 @@ public:
 
     Bitmap() = default;
     Bitmap(int width, int height, Rgba fill = {});
-    /// Takes `pixels`, which must be `width` times `height` of them.
-    static Bitmap FromPixels(int width, int height, std::vector<Rgba> pixels);
 
     /// Reads PNG or JPEG. Gives nothing for anything else, and for a picture beyond kMaxDecodedSide.
     static std::optional<Bitmap> Decode(std::string_view bytes);

@@ -1,7 +1,7 @@
 #include "platform/draw/SdlHandles.h"
 
 #include <SDL_render.h>
-#include <vector>
+#include <cstring>
 
 #include "platform/draw/Bitmap.h"
 
@@ -23,15 +23,12 @@ Bitmap ToBitmap(const SurfacePtr& surface) {
     const SDL_Surface* rgba = isRgba ? surface.get() : converted.get();
     if (!rgba) return {};
 
-    // Copied row by row into pixels that are not cleared first: for a large picture, that would take a good part of
-    // decoding it.
-    std::vector<Rgba> pixels;
-    pixels.reserve(std::size_t(rgba->w) * rgba->h);
+    Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const Rgba*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
-        pixels.insert(pixels.end(), row, row + rgba->w);
+        const char* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
+        std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Rgba));
     }
-    return Bitmap::FromPixels(rgba->w, rgba->h, std::move(pixels));
+    return bitmap;
 }
 
 }  // namespace platform
