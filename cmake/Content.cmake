@@ -15,12 +15,18 @@ macro(lumo_copy_content from name)
   list(APPEND content_files "${content_output}/${name}")
 endmacro()
 
+# Spreads the edges of a drawn picture with the code that does it at run time for pictures from elsewhere. Only what
+# that needs is built into it, so that changing the rest of the platform bakes nothing again.
+add_executable(lumo-spread-edges src/app/SpreadEdgesMain.cpp src/platform/draw/Bitmap.cpp
+  src/platform/draw/Filtering.cpp src/platform/draw/SdlHandles.cpp src/platform/draw/Sprite.cpp)
+target_link_libraries(lumo-spread-edges PRIVATE lumo_libraries)
+
 file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${content_source} ${content_source}/pictures/*.svg)
 foreach(picture IN LISTS pictures)
   string(REGEX REPLACE "\\.svg$" "" stem "${content_output}/${picture}")
   add_custom_command(OUTPUT "${stem}.png" "${stem}.meta"
-    COMMAND ${content_tools}/bake-picture "${content_source}/${picture}" "${stem}"
-    DEPENDS "${content_source}/${picture}" ${content_source}/defs.svg ${content_tools}/bake-picture
+    COMMAND ${content_tools}/bake-picture "${content_source}/${picture}" "${stem}" $<TARGET_FILE:lumo-spread-edges>
+    DEPENDS "${content_source}/${picture}" ${content_source}/defs.svg ${content_tools}/bake-picture lumo-spread-edges
     COMMENT "Baking ${picture}" VERBATIM)
   list(APPEND content_files "${stem}.png" "${stem}.meta")
 endforeach()

@@ -12,6 +12,11 @@ cmp "$work/first.wav" "$work/second.wav"
 echo '<svg xmlns="http://www.w3.org/2000/svg" stroke-width="9" width="40" height="30" data-slice="1 2 3 4"></svg>' >"$work/a box.svg"
 tools/bake-picture "$work/a box.svg" "$work/new folder/a box"
 [[ $(<"$work/new folder/a box.meta") == "40 30 1 2 3 4" ]]
+# As the build bakes it, with the edges spread.
+for run in first second; do tools/bake-picture "$work/a box.svg" "$work/$run" "$1/lumo-spread-edges"; done
+[[ $(<"$work/first.meta") == "40 30 1 2 3 4 spread" ]]
+cmp "$work/first.png" "$work/second.png"
+[[ ! -e $work/first.drawn.png ]]
 
 refuses() {
   local tool=$1 source=$2 reason=$3

@@ -26,16 +26,6 @@ void SpreadColor(Rgba* line, int count, int stride, HasColor hasColor) {
     }
 }
 
-void BleedEdges(Bitmap& bitmap) {
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        SpreadColor(&bitmap.At(0, y), bitmap.Width(), 1, [](Rgba pixel) { return pixel.a != 0; });
-    }
-    // What the rows have just coloured counts too, which reaches the diagonal neighbours.
-    for (int x = 0; x < bitmap.Width(); ++x) {
-        SpreadColor(&bitmap.At(x, 0), bitmap.Height(), bitmap.Width(), [](Rgba pixel) { return pixel != Rgba{}; });
-    }
-}
-
 Rgba Average(Rgba p, Rgba q, Rgba r, Rgba s) {
     const unsigned alpha = p.a + q.a + r.a + s.a;
     if (alpha == 0) return {};
@@ -99,8 +89,18 @@ struct Weighted {
 Bitmap PixelsToSample(const Sprite& sprite, bool grey) {
     Bitmap pixels = sprite.CopyPixels();
     if (grey) TurnGrey(pixels);
-    if (!sprite.LiveBitmap()) BleedEdges(pixels);
+    if (!sprite.LiveBitmap() && !sprite.HasSpreadEdges()) SpreadEdges(pixels);
     return pixels;
+}
+
+void SpreadEdges(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        SpreadColor(&bitmap.At(0, y), bitmap.Width(), 1, [](Rgba pixel) { return pixel.a != 0; });
+    }
+    // What the rows have just coloured counts too, which reaches the diagonal neighbours.
+    for (int x = 0; x < bitmap.Width(); ++x) {
+        SpreadColor(&bitmap.At(x, 0), bitmap.Height(), bitmap.Width(), [](Rgba pixel) { return pixel != Rgba{}; });
+    }
 }
 
 int HalvingsFor(int pixelWidth, float shownWidth) {
@@ -131,7 +131,7 @@ Bitmap Halved(const Bitmap& source) {
             *out++ = Average(upper[left], upper[right], lower[left], lower[right]);
         }
     }
-    BleedEdges(half);
+    SpreadEdges(half);
     return half;
 }
 
@@ -159,7 +159,7 @@ Bitmap Resized(const Bitmap& source, int width, int height) {
             resized.At(x, y) = sum.Pixel();
         }
     }
-    BleedEdges(resized);
+    SpreadEdges(resized);
     return resized;
 }
 

@@ -8,8 +8,11 @@ namespace platform {
 inline constexpr int kMaxHalvings = 4;
 
 /// The sprite's pixels, with the colours of its edges carried into the clear pixels beside them. Blending between
-/// neighbours would otherwise draw a dark fringe. A live bitmap is taken as it is.
+/// neighbours would otherwise draw a dark fringe. A live bitmap is taken as it is, and a baked picture whose edges
+/// were spread as it was baked is only decoded.
 Bitmap PixelsToSample(const Sprite& sprite, bool grey);
+/// Carries the colours of the picture's edges into the clear pixels beside them, which stay clear.
+void SpreadEdges(Bitmap& bitmap);
 
 /// How often to halve a picture that covers `shownWidth` output pixels, so that no pixel is skipped and none shimmers.
 int HalvingsFor(int pixelWidth, float shownWidth);

@@ -45,23 +45,27 @@ void KeepFew(std::map<std::string, Made>& made) {
     }
 }
 
-/// From what was made ahead for the window if it is there, so that a card's cover is not decoded as it opens.
-void FirstCover(Made& entry, const Sprite& cover, float shownWidth) {
+/// From what was made ahead for the window, so that a card's cover is not decoded as it opens; false while it is
+/// still being made. Without a window, or for a picture in memory, it is made at once.
+bool FirstCover(Made& entry, const SpritePtr& cover, float shownWidth) {
     PicturePreparer* preparer = PicturePreparer::Current();
-    std::optional<Levels> levels;
-    if (std::optional<Prepared> prepared = preparer ? preparer->Take(cover, false) : std::nullopt) {
-        levels = std::move(prepared->levels);
+    std::optional<Prepared> prepared = preparer ? preparer->Take(*cover, false) : std::nullopt;
+    if (!prepared && preparer && !cover->IsInMemory()) {
+        preparer->Ask(cover, false, true);
+        return false;
     }
-    Bitmap pixels = levels ? std::move(levels->front()) : PixelsToSample(cover, false);
-    entry.pixelWidth = pixels.Width();
+    Levels levels = prepared ? std::move(prepared->levels) : Levels{PixelsToSample(*cover, false)};
+    entry.pixelWidth = levels.front().Width();
     const auto halvings = static_cast<std::size_t>(HalvingsFor(entry.pixelWidth, shownWidth));
-    if (levels && halvings > 0 && halvings < levels->size()) {
-        entry.byHalvings.emplace(halvings, MakeShown(std::move((*levels)[halvings])));
+    if (halvings > 0 && halvings < levels.size()) {
+        entry.byHalvings.emplace(halvings, MakeShown(std::move(levels[halvings])));
     }
-    entry.byHalvings.emplace(0, MakeShown(std::move(pixels)));
+    entry.byHalvings.emplace(0, MakeShown(std::move(levels.front())));
+    return true;
 }
 
-Shown& ReducedCover(const SpritePtr& cover, float shownWidth) {
+/// Null while the cover is being prepared.
+Shown* ReducedCover(const SpritePtr& cover, float shownWidth) {
     // A card asks for its baked picture anew at each opening, so those are known by name.
     static std::map<std::string, Made> made;
     static std::uint64_t uses = 0;
@@ -70,24 +74,26 @@ Shown& ReducedCover(const SpritePtr& cover, float shownWidth) {
     if (!isBaked && entry.cover.lock() != cover) entry = {cover};
     entry.lastUse = ++uses;
     KeepFew(made);
-    if (entry.byHalvings.empty()) FirstCover(entry, *cover, shownWidth);
+    if (entry.byHalvings.empty() && !FirstCover(entry, cover, shownWidth)) return nullptr;
     const int halvings = HalvingsFor(entry.pixelWidth, shownWidth);
-    if (const auto found = entry.byHalvings.find(halvings); found != entry.byHalvings.end()) return found->second;
+    if (const auto found = entry.byHalvings.find(halvings); found != entry.byHalvings.end()) return &found->second;
     Bitmap pixels = entry.byHalvings.at(0).cover;
     for (int left = halvings; left > 0; --left) pixels = Halved(pixels);
-    return entry.byHalvings.emplace(halvings, MakeShown(std::move(pixels))).first->second;
+    return &entry.byHalvings.emplace(halvings, MakeShown(std::move(pixels))).first->second;
 }
 
-/// The kept one when nobody else shows it, with the cover whole again; otherwise one of its own.
-Shown CoverPixels(const SpritePtr& cover, const Bitmap& mask, float shownWidth) {
+/// The kept one when nobody else shows it, with the cover whole again; otherwise one of its own. Nothing while the
+/// cover is being prepared.
+std::optional<Shown> CoverPixels(const SpritePtr& cover, const Bitmap& mask, float shownWidth) {
     if (!cover) return MakeShown(Bitmap(mask.Width(), mask.Height(), Rgba::From(kWhite)));
-    Shown& kept = ReducedCover(cover, shownWidth);
-    if (kept.claim.use_count() > 1) return MakeShown(kept.cover);
-    if (!std::ranges::equal(kept.combined->Pixels(), kept.cover.Pixels())) {
-        std::ranges::copy(kept.cover.Pixels(), kept.combined->Pixels().begin());
-        kept.combined->MarkChanged(kept.cover.Bounds());
+    Shown* kept = ReducedCover(cover, shownWidth);
+    if (!kept) return std::nullopt;
+    if (kept->claim.use_count() > 1) return MakeShown(kept->cover);
+    if (!std::ranges::equal(kept->combined->Pixels(), kept->cover.Pixels())) {
+        std::ranges::copy(kept->cover.Pixels(), kept->combined->Pixels().begin());
+        kept->combined->MarkChanged(kept->cover.Bounds());
     }
-    return kept;
+    return *kept;
 }
 
 bool IsClear(const Bitmap& mask) {
@@ -113,17 +119,26 @@ struct Between {
 }  // namespace
 
 MaskedPicture::MaskedPicture(const SpritePtr& cover, std::shared_ptr<const Bitmap> mask, float shownWidth)
-    : m_mask(std::move(mask)), m_maskVersion(m_mask->Version()) {
-    Shown shown = CoverPixels(cover, *m_mask, shownWidth);
-    m_cover = std::move(shown.cover);
-    m_combined = std::move(shown.combined);
-    m_sprite = std::move(shown.sprite);
-    m_claim = std::move(shown.claim);
+    : m_mask(std::move(mask)), m_source(cover), m_shownWidth(shownWidth) {
+    TakeCover();
+}
+
+bool MaskedPicture::TakeCover() {
+    if (m_sprite) return true;
+    std::optional<Shown> shown = CoverPixels(m_source, *m_mask, m_shownWidth);
+    if (!shown) return false;
+    m_cover = std::move(shown->cover);
+    m_combined = std::move(shown->combined);
+    m_sprite = std::move(shown->sprite);
+    m_claim = std::move(shown->claim);
+    m_maskVersion = m_mask->Version();
     // A clear mask leaves the cover as it is.
     if (!IsClear(*m_mask)) Combine(m_cover.Bounds());
+    return true;
 }
 
 const SpritePtr& MaskedPicture::Current() {
+    if (!TakeCover()) return m_sprite;
     const PixelRect changed = m_mask->ChangedSince(m_maskVersion);
     m_maskVersion = m_mask->Version();
     if (changed.IsEmpty()) return m_sprite;

@@ -10,17 +10,23 @@ namespace platform {
 /// A cover with holes: it is clear wherever a mask, stretched over it, is opaque.
 class MaskedPicture {
 public:
-    /// A null cover is plain white. `shownWidth` is in output pixels.
+    /// A null cover is plain white. `shownWidth` is in output pixels. With a window, a baked cover that was not made
+    /// ahead is made on the window's preparing threads.
     MaskedPicture(const SpritePtr& cover, std::shared_ptr<const Bitmap> mask, float shownWidth);
 
+    /// Null while the cover is being made, which an image draws plain, so that what lies under the cover stays hidden.
     /// Works in only the part of the mask that has changed since the last call.
     const SpritePtr& Current();
 
 private:
+    /// Tells whether the cover is there, taking it if it has just been made.
+    bool TakeCover();
     void Combine(const PixelRect& area);
 
     std::shared_ptr<const Bitmap> m_mask;
-    std::uint32_t m_maskVersion;
+    SpritePtr m_source;
+    float m_shownWidth;
+    std::uint32_t m_maskVersion = 0;
     Bitmap m_cover;
     std::shared_ptr<Bitmap> m_combined;
     SpritePtr m_sprite;

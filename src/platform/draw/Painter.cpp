@@ -268,8 +268,7 @@ std::optional<Prepared> Painter::LevelsFor(const Batch& batch, float outputScale
     const bool grey = batch.brush.grey;
     if (!m_preparer) return PrepareLevels(sprite, grey, outputScale);
     std::optional<Prepared> levels = m_preparer->Take(sprite, grey);
-    // A picture in memory was either made ready by the preparer as it was decoded, or is made now.
-    if (!levels && sprite.IsInMemory()) return PrepareLevels(sprite, grey, outputScale);
+    // A picture in memory may have been made ready by the preparer as it was decoded; greyed, it is made there too.
     if (!levels) m_preparer->Ask(batch.sprite, grey, true);
     return levels;
 }

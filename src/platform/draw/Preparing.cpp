@@ -70,7 +70,7 @@ PicturePreparer* PicturePreparer::Current() {
 }
 
 void PicturePreparer::Ask(const SpritePtr& sprite, bool grey, bool needed) {
-    if (!sprite || sprite->IsInMemory()) return;
+    if (!sprite || sprite->LiveBitmap()) return;
     if (!needed && m_held && m_held(*sprite, grey)) return;
     const Key key{sprite.get(), grey};
     const std::lock_guard lock(m_mutex);

@@ -33,8 +33,9 @@ struct Prepared {
 /// Decodes a picture and makes every level of it, and a copy for `outputScale` times its size when that pays.
 Prepared PrepareLevels(const Sprite& sprite, bool grey, float outputScale);
 
-/// Decodes baked pictures on threads of their own and makes what the window samples, so that the frame never waits
-/// for a file. What they hand back are plain pixels; the sprites themselves are only read.
+/// Decodes baked pictures on threads of their own and makes what the window samples of them and of pictures in memory,
+/// so that the frame never waits for a file or a copy. What they hand back are plain pixels; the sprites themselves are
+/// only read.
 class PicturePreparer {
 public:
     explicit PicturePreparer(int threads);
@@ -44,7 +45,8 @@ public:
     /// The one that the window's painter keeps, if any: a run without a screen prepares nothing.
     static PicturePreparer* Current();
 
-    /// Queues a baked picture unless it is queued, in the works or ready. What is needed now goes first.
+    /// Queues a picture unless it is queued, in the works or ready; a live one is never prepared. What is needed now
+    /// goes first.
     void Ask(const SpritePtr& sprite, bool grey, bool needed);
     /// Decodes PNG or JPEG bytes and makes the picture's levels, which wait here for the painter, ahead of every
     /// picture asked for. The sprite is null when the bytes are no picture.

@@ -6,6 +6,12 @@
 #include "platform/draw/Bitmap.h"
 
 namespace platform {
+namespace {
+
+/// Ends the meta file of a picture that was baked with its edges spread.
+constexpr std::string_view kSpreadEdges = "spread";
+
+}  // namespace
 
 SpritePtr Sprite::FromBaked(const std::filesystem::path& folder, std::string_view path) {
     // Some paths are put together from what the server sends.
@@ -17,6 +23,8 @@ SpritePtr Sprite::FromBaked(const std::filesystem::path& folder, std::string_vie
     std::ifstream meta(stem + ".meta");
     meta >> sprite.m_size.x >> sprite.m_size.y >> border.left >> border.top >> border.right >> border.bottom;
     if (!meta || sprite.m_size.x <= 0 || sprite.m_size.y <= 0) return nullptr;
+    std::string baking;
+    sprite.m_hasSpreadEdges = meta >> baking && baking == kSpreadEdges;
 
     sprite.m_name = path;
     sprite.m_file = stem + ".png";

@@ -28,6 +28,7 @@ struct Border {
 class Sprite {
 public:
     /// `folder` holds "<path>.png" and "<path>.meta". Null when they are missing or the path leads out of the folder.
+    /// A meta file that ends in "spread" tells that the picture's edges were spread as it was baked.
     static SpritePtr FromBaked(const std::filesystem::path& folder, std::string_view path);
     /// From PNG or JPEG bytes, one design pixel to a pixel. Null when they are no picture.
     static SpritePtr FromEncoded(std::string name, std::string_view bytes);
@@ -51,6 +52,8 @@ public:
     bool IsInMemory() const { return m_bitmap != nullptr; }
     /// Null unless the sprite was made from a live bitmap.
     const Bitmap* LiveBitmap() const { return m_isLive ? m_bitmap.get() : nullptr; }
+    /// Its file holds the picture with the colours of its edges carried into the clear pixels beside them.
+    bool HasSpreadEdges() const { return m_hasSpreadEdges; }
 
 private:
     Sprite() = default;
@@ -62,6 +65,7 @@ private:
     std::filesystem::path m_file;
     std::shared_ptr<const Bitmap> m_bitmap;
     bool m_isLive = false;
+    bool m_hasSpreadEdges = false;
 };
 
 }  // namespace platform

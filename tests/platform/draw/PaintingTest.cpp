@@ -218,6 +218,22 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
     EXPECT_FALSE(PicturePreparer::Current()->IsReady(*sprite, false));
 }
 
+// A greyed copy of a picture in memory, such as one from the web, is made off the frame too.
+TEST_F(Painting, PreparesAGreyedPictureInMemoryOffTheFrame) {
+    Painter preparing(renderer.get(), 1);
+    Add(list, Sprite::FromBitmap("halves", Halves()), kDesignScreen, kOpaqueWhite, {.grey = true, .scale = 10});
+    const auto paint = [&] {
+        preparing.Paint(list);
+        SDL_RenderFlush(renderer.get());
+        return ToBitmap(surface).At(10, 60);
+    };
+
+    EXPECT_EQ(paint(), kBackgroundColor);
+    for (int wait = 0; wait < 5000 && !preparing.HasArrivals(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(paint(), kRed.Greyed());
+}
+
 TEST_F(Painting, TranslucentTrianglesLeaveNoSeams) {
     Add(list, nullptr, kDesignScreen, kOpaqueBlack);
     list.Use(nullptr);
@@ -242,6 +258,26 @@ TEST_F(Painting, ClearPixelsDoNotDarkenAnEdge) {
     for (int x = 11; x < 84; ++x) EXPECT_EQ(shot.At(x, 40), kOpaqueWhite) << x;
 }
 
+// The build spreads the edges of the content's pictures and says so in their meta files; the window then takes the
+// pixels as they are, and spreads those of any other baked picture itself.
+TEST(BakedPictures, HaveTheirEdgesSpreadOnce) {
+    const TempFolder folder;
+    Bitmap dot(3, 3);
+    dot.At(1, 1) = kOpaqueWhite;
+    Bitmap spread = dot;
+    SpreadEdges(spread);
+    ASSERT_EQ(spread.At(0, 1), (Rgba{255, 255, 255, 0}));
+    const auto bake = [&](const std::string& name, const Bitmap& pixels, const std::string& meta) {
+        ReplaceFile(folder.Path() / (name + ".png"), pixels.EncodePng());
+        ReplaceFile(folder.Path() / (name + ".meta"), meta);
+        return PixelsToSample(*Sprite::FromBaked(folder.Path(), name), false);
+    };
+
+    EXPECT_TRUE(std::ranges::equal(bake("plain", dot, "3 3 0 0 0 0").Pixels(), spread.Pixels()));
+    EXPECT_TRUE(std::ranges::equal(bake("spread", spread, "3 3 0 0 0 0 spread").Pixels(), spread.Pixels()));
+    EXPECT_EQ(bake("told", dot, "3 3 0 0 0 0 spread").Pixels()[3], Rgba{}) << "taken as it is";
+}
+
 TEST_F(Painting, FineDetailDrawnSmallIsAveraged) {
     Bitmap stripes(256, 256, kOpaqueBlack);
     for (std::size_t i = 0; i < stripes.Pixels().size(); i += 4) stripes.Pixels()[i] = kOpaqueWhite;
@@ -252,8 +288,9 @@ TEST_F(Painting, FineDetailDrawnSmallIsAveraged) {
     }
 }
 
-// A card's cover that was made ahead is taken from the preparer, and is what the cover would have been made at once.
-TEST(MaskedPictures, ACoverMadeAheadIsTakenAndMatchesOneMadeAtOnce) {
+// With a window, a card's cover is made on the preparer: taken from it when it was made ahead, and otherwise asked for
+// and shown once it is ready. Either way it is what the cover would have been made at once.
+TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
     const TempFolder folder;
     Bitmap stripes(16, 16, kRed);
     for (int y = 0; y < 16; y += 2) std::fill_n(&stripes.At(0, y), 16, kBlue);
@@ -263,27 +300,39 @@ TEST(MaskedPictures, ACoverMadeAheadIsTakenAndMatchesOneMadeAtOnce) {
         return Sprite::FromBaked(folder.Path(), name);
     };
     const auto mask = std::make_shared<Bitmap>(4, 4);
+    const auto awaitReady = [](const PicturePreparer& preparer, const Sprite& cover) {
+        for (int wait = 0; wait < 5000 && !preparer.IsReady(cover, false); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return preparer.IsReady(cover, false);
+    };
 
     // Shown whole, and shown at a quarter, which is drawn from a reduced copy.
-    for (const float shownWidth : {16.f, 2.f}) {
-        const std::string size = std::to_string(static_cast<int>(shownWidth));
-        const SpritePtr ahead = bake("ahead" + size);
-        std::optional<MaskedPicture> madeAhead;
-        {
-            PicturePreparer preparer(1);
-            preparer.Ask(ahead, false, true);
-            for (int wait = 0; wait < 5000 && !preparer.IsReady(*ahead, false); ++wait) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const bool isAskedAhead : {true, false}) {
+        for (const float shownWidth : {16.f, 2.f}) {
+            const std::string name = std::to_string(isAskedAhead) + "-" + std::to_string(static_cast<int>(shownWidth));
+            const SpritePtr cover = bake("ahead" + name);
+            std::optional<MaskedPicture> made;
+            {
+                PicturePreparer preparer(1);
+                if (isAskedAhead) {
+                    preparer.Ask(cover, false, false);
+                    ASSERT_TRUE(awaitReady(preparer, *cover));
+                }
+                made.emplace(cover, mask, shownWidth);
+                if (!isAskedAhead) {
+                    EXPECT_EQ(made->Current(), nullptr) << "not decoded here";
+                    ASSERT_TRUE(awaitReady(preparer, *cover));
+                }
+                ASSERT_NE(made->Current(), nullptr);
+                EXPECT_FALSE(preparer.IsReady(*cover, false)) << "taken, so that it is not made twice";
             }
-            ASSERT_TRUE(preparer.IsReady(*ahead, false));
-            madeAhead.emplace(ahead, mask, shownWidth);
-            EXPECT_FALSE(preparer.IsReady(*ahead, false)) << "taken, so that it is not made twice";
+            MaskedPicture madeAtOnce(bake("atOnce" + name), mask, shownWidth);
+            const Bitmap& expected = *madeAtOnce.Current()->LiveBitmap();
+            const Bitmap& shown = *made->Current()->LiveBitmap();
+            ASSERT_EQ(shown.Width(), expected.Width()) << name;
+            EXPECT_TRUE(std::ranges::equal(shown.Pixels(), expected.Pixels())) << name;
         }
-        MaskedPicture madeAtOnce(bake("atOnce" + size), mask, shownWidth);
-        const Bitmap& expected = *madeAtOnce.Current()->LiveBitmap();
-        const Bitmap& made = *madeAhead->Current()->LiveBitmap();
-        ASSERT_EQ(made.Width(), expected.Width()) << shownWidth;
-        EXPECT_TRUE(std::ranges::equal(made.Pixels(), expected.Pixels())) << shownWidth;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/ads/AdAdapter.h"
 #include "core/server/ServerNet.h"
 #include "core/tracking/AppsFlyerEventTracker.h"
+#include "platform/resources/Templates.h"
 #include "rewardgames/spin/common/Blocks.h"
 #include "rewardgames/spin/common/Toasts.h"
 #include "rewardgames/spin/common/WrapOpener.h"
@@ -38,6 +39,8 @@ void SpinGameController::Show(DataSourcePtr source, const Adv& adv, DelegatePtr 
 void SpinGameController::Begin(const DelegatePtr& viewImp) {
     mViewImp = OrDeaf(viewImp);
     dataSource = m_game.MakeDataSource();
+    // The view's pictures are made while the server answers, so that its first frame finds them.
+    platform::TheTemplates().PreparePicturesOf(viewPath);
 
     const auto onReply = [this, opener = mViewImp](const ExcitationRewardRes& reply) {
         const Adv* block = reply.GetAdv();

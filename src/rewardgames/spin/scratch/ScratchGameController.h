@@ -11,6 +11,13 @@ class ScratchGameController final : public SpinGameControllerOf<ScratchGameView,
 public:
     ScratchGameController() : SpinGameControllerOf(SpinGame::kScratch) {}
 
+    /// The covers of the two cards are made while the server is asked to begin.
+    void Show(const DelegatePtr& viewImp) override {
+        ScratchGameView::PrepareNextCovers();
+        SpinGameControllerOf::Show(viewImp);
+    }
+    using SpinGameControllerOf::Show;
+
     void ScratchComlete(Settled act, EndFailed failed) { SendGameEnd(std::move(act), std::move(failed)); }
 
     /// Freezes the cover of an open game, for a window that comes over it.

@@ -44,9 +44,9 @@ Cover ScratchGameView::NextTheme() {
     return static_cast<Cover>(globleScratchRandom.GetIndex());
 }
 
-void ScratchGameView::PrepareNextCovers() const {
+void ScratchGameView::PrepareNextCovers() {
     // The bag is drawn from ahead with a window or without, so that a seed gives the same run either way.
-    const std::vector<int> upcoming = globleScratchRandom.Upcoming(kCards);
+    const std::vector<int> upcoming = RunsThemeBag().Upcoming(kCards);
     if (!PicturePreparer::Current()) return;
     std::vector<SpritePtr> covers;
     covers.reserve(upcoming.size());

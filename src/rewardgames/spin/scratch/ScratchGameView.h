@@ -18,6 +18,8 @@ public:
     /// Freezes the cover in front.
     void SetPause(bool pause);
     void RegisterScratchComplete(platform::Handler<> action) { m_activityHook.Add(std::move(action)); }
+    /// Has the covers of the next two cards made ahead, with a window: before a view is built, those of its own.
+    static void PrepareNextCovers();
     void OnCloseBtnClick() { OnClose(); }
     void OnClose() override;
 
@@ -45,8 +47,6 @@ private:
     void SetNextCover();
     static ScratchRandom& RunsThemeBag();
     Cover NextTheme();
-    /// Has the covers of the next cards made ahead, with a window.
-    void PrepareNextCovers() const;
 
     /// The card in front and the card behind.
     ScratchTicket rewards;
