@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/draw/Filtering.h"
+#include "platform/log/Log.h"
 
 namespace platform {
 namespace {
@@ -25,6 +26,24 @@ void GiveEachPictureItsOwnPages() {
 
 /// A copy at the resting size is made only where it saves a good part of the level's pixels.
 constexpr double kFittedFrom = 1.15;
+
+/// What a thread could not make, such as a picture that found no memory, shows as nothing rather than ending the
+/// program; the frame would have logged the error and gone on too.
+template <typename Making, typename Instead>
+auto OrLogged(Making making, Instead instead) -> decltype(making()) {
+    try {
+        return making();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("A picture could not be prepared: ") + error.what());
+        return instead();
+    }
+}
+
+Prepared Clear() {
+    return {.levels = Levels(kMaxHalvings + 1, Bitmap(1, 1))};
+}
+
+void Nothing() {}
 
 }  // namespace
 
@@ -142,7 +161,7 @@ void PicturePreparer::Run() {
             const std::function<void()> decoding = std::move(m_decodings.front());
             m_decodings.pop_front();
             lock.unlock();
-            decoding();
+            OrLogged(decoding, Nothing);
             lock.lock();
             continue;
         }
@@ -151,7 +170,7 @@ void PicturePreparer::Run() {
         // Only Take and ForgetUntaken erase, and only entries that are ready, so this one stays while it is made.
         const SpritePtr sprite = m_entries.at(key).sprite;
         lock.unlock();
-        Prepared levels = PrepareLevels(*sprite, key.second, m_outputScale);
+        Prepared levels = OrLogged([&] { return PrepareLevels(*sprite, key.second, m_outputScale); }, Clear);
         lock.lock();
         m_entries.at(key).levels = std::move(levels);
     }

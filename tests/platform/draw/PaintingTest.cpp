@@ -1,6 +1,7 @@
 #include <SDL_render.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -211,11 +212,19 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
     EXPECT_EQ(paintAt(10), kRed);
     EXPECT_EQ(preparing.UploadedPictureCount(), 1);
 
-    // Asked for ahead again, as a screen that opens again does, it is not decoded a second time.
-    ASSERT_NE(PicturePreparer::Current(), nullptr);
-    PrepareAhead(std::span(&sprite, 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(PicturePreparer::Current()->IsReady(*sprite, false));
+    // Asked for ahead again, as a screen that opens again does, it is not decoded a second time: a picture asked for
+    // after it on the one thread is ready, and it is not.
+    PicturePreparer* preparer = PicturePreparer::Current();
+    ASSERT_NE(preparer, nullptr);
+    ReplaceFile(folder.Path() / "after.png", Halves().EncodePng());
+    ReplaceFile(folder.Path() / "after.meta", "16 16 0 0 0 0");
+    const SpritePtr after = Sprite::FromBaked(folder.Path(), "after");
+    const std::array<SpritePtr, 2> again{sprite, after};
+    PrepareAhead(again);
+    for (int wait = 0; wait < 5000 && !preparer->IsReady(*after, false); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(preparer->IsReady(*after, false));
+    EXPECT_FALSE(preparer->IsReady(*sprite, false));
 }
 
 // A greyed copy of a picture in memory, such as one from the web, is made off the frame too.
@@ -313,6 +322,11 @@ TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
             const std::string name = std::to_string(isAskedAhead) + "-" + std::to_string(static_cast<int>(shownWidth));
             const SpritePtr cover = bake("ahead" + name);
             std::optional<MaskedPicture> made;
+            if (!isAskedAhead) {
+                // Nothing runs on it, so only this thread could make the cover.
+                const PicturePreparer idle(0);
+                EXPECT_EQ(MaskedPicture(cover, mask, shownWidth).Current(), nullptr) << "not decoded here";
+            }
             {
                 PicturePreparer preparer(1);
                 if (isAskedAhead) {
@@ -321,7 +335,6 @@ TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
                 }
                 made.emplace(cover, mask, shownWidth);
                 if (!isAskedAhead) {
-                    EXPECT_EQ(made->Current(), nullptr) << "not decoded here";
                     ASSERT_TRUE(awaitReady(preparer, *cover));
                 }
                 ASSERT_NE(made->Current(), nullptr);
