@@ -138,7 +138,7 @@ bool MaskedPicture::TakeCover() {
 }
 
 const SpritePtr& MaskedPicture::Current() {
-    if (!TakeCover()) return m_sprite;
+    if (!TakeCover()) return WhileMade();
     const PixelRect changed = m_mask->ChangedSince(m_maskVersion);
     m_maskVersion = m_mask->Version();
     if (changed.IsEmpty()) return m_sprite;
@@ -148,6 +148,13 @@ const SpritePtr& MaskedPicture::Current() {
     const auto y = [&](int pixel) { return pixel * m_cover.Height() / m_mask->Height(); };
     const PixelRect area{x(changed.left - 1), y(changed.top - 1), x(changed.right + 1) + 1, y(changed.bottom + 1) + 1};
     Combine(area.Intersection(m_cover.Bounds()));
+    return m_sprite;
+}
+
+const SpritePtr& MaskedPicture::WhileMade() const {
+    // A card that lay behind drew its cover whole, and the window still has that; nothing is scratched off it yet.
+    const PicturePreparer* preparer = PicturePreparer::Current();
+    if (preparer && m_source && IsClear(*m_mask) && preparer->IsHeld(*m_source, false)) return m_source;
     return m_sprite;
 }
 

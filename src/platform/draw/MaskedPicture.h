@@ -14,13 +14,15 @@ public:
     /// ahead is made on the window's preparing threads.
     MaskedPicture(const SpritePtr& cover, std::shared_ptr<const Bitmap> mask, float shownWidth);
 
-    /// Null while the cover is being made, which an image draws plain, so that what lies under the cover stays hidden.
-    /// Works in only the part of the mask that has changed since the last call.
+    /// While the cover is being made, the cover whole if the window has it and nothing is scratched yet, and otherwise
+    /// null, which an image draws plain, so that what lies under the cover stays hidden. Works in only the part of the
+    /// mask that has changed since the last call.
     const SpritePtr& Current();
 
 private:
     /// Tells whether the cover is there, taking it if it has just been made.
     bool TakeCover();
+    const SpritePtr& WhileMade() const;
     void Combine(const PixelRect& area);
 
     std::shared_ptr<const Bitmap> m_mask;

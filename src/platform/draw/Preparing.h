@@ -55,6 +55,8 @@ public:
     void SetOutputScale(float scale) { m_outputScale = scale; }
     /// Tells which pictures the window holds already, so that asking for them ahead makes nothing again.
     void SetHeld(std::function<bool(const Sprite&, bool grey)> held) { m_held = std::move(held); }
+    /// The window has some copy of the picture on the card already.
+    bool IsHeld(const Sprite& sprite, bool grey) const { return m_held && m_held(sprite, grey); }
     /// Hands over a picture once it is ready, and forgets it.
     std::optional<Prepared> Take(const Sprite& sprite, bool grey);
     bool IsReady(const Sprite& sprite, bool grey) const;

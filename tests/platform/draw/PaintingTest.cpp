@@ -227,6 +227,30 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
     EXPECT_FALSE(preparer->IsReady(*sprite, false));
 }
 
+// A card that lay behind drew its cover whole; brought to the front, it shows that cover, not a plain one, while its
+// own copy is made. Once something is scratched off, it stays plain until then.
+TEST_F(Painting, AMaskedCoverShowsTheCoverTheWindowHoldsWhileItIsMade) {
+    const TempFolder folder;
+    ReplaceFile(folder.Path() / "cover.png", Halves().EncodePng());
+    ReplaceFile(folder.Path() / "cover.meta", "16 16 0 0 0 0");
+    const SpritePtr cover = Sprite::FromBaked(folder.Path(), "cover");
+    Painter preparing(renderer.get(), 1);
+    Add(list, cover, kDesignScreen, kOpaqueWhite, {});
+    preparing.Paint(list);
+    for (int wait = 0; wait < 5000 && !preparing.HasArrivals(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    preparing.Paint(list);
+    ASSERT_TRUE(preparing.Holds(*cover, false));
+
+    MaskedPicture whole(cover, std::make_shared<Bitmap>(4, 4), 16);
+    EXPECT_NE(whole.Current(), nullptr);
+    auto scratched = std::make_shared<Bitmap>(4, 4);
+    scratched->At(1, 1) = Rgba::From(kWhite);
+    MaskedPicture holed(cover, scratched, 16);
+    const SpritePtr& shown = holed.Current();
+    EXPECT_TRUE(shown != cover) << "the whole cover would show what was scratched off";
+}
+
 // A greyed copy of a picture in memory, such as one from the web, is made off the frame too.
 TEST_F(Painting, PreparesAGreyedPictureInMemoryOffTheFrame) {
     Painter preparing(renderer.get(), 1);
