@@ -163,6 +163,22 @@ TEST_F(Painting, APictureAtRestIsDrawnFromACopyOfItsShownSize) {
     EXPECT_TRUE(std::ranges::equal(paintAt(1).Pixels(), atRest.Pixels()));
 }
 
+// Painting only what changed, a picture that appears is drawn there, and the rest is left as it was shown.
+TEST_F(Painting, PaintsAPictureThatAppearsWherePaintingOnlyTheChanges) {
+    Add(list, nullptr, kDesignScreen, kBlue);
+    Paint();
+    DrawList next;
+    Add(next, nullptr, kDesignScreen, kBlue);
+    Add(next, Sprite::FromBitmap("red", Bitmap(8, 8, kRed)), {{100, 100}, {300, 300}});
+
+    painter.PaintChanges(list, next);
+    SDL_RenderFlush(renderer.get());
+    const Bitmap painted = ToBitmap(surface);
+
+    EXPECT_EQ(painted.At(30, 20), kRed);
+    EXPECT_EQ(painted.At(60, 100), kBlue);
+}
+
 TEST_F(Painting, LetsGoOfAPictureThatIsNoLongerPainted) {
     const SpritePtr sprite = Sprite::FromBitmap("red", Bitmap(8, 8, kRed));
     Add(list, sprite, kDesignScreen);
