@@ -26,6 +26,16 @@ void CopyChanges(const Bitmap& live, const PixelRect& changed, bool grey, SDL_Te
     SDL_UpdateTexture(texture, &area, part.Pixels().data(), part.Width() * sizeof(Rgba));
 }
 
+/// SDL's OpenGL renderer without shaders switches texturing off as it makes a texture, while it goes on taking it as
+/// switched on: the textured pieces it draws next, up to the next untextured one, come out as plain rectangles. An
+/// untextured piece that covers no pixel makes it switch texturing on again for the next textured one.
+void ResumeTexturing(SDL_Renderer* renderer) {
+    constexpr float kOnePoint[6]{};
+    constexpr SDL_Color kNoColour[3]{};
+    SDL_RenderGeometryRaw(renderer, nullptr, kOnePoint, 2 * sizeof(float), kNoColour, sizeof(SDL_Color), nullptr, 0, 3,
+                          nullptr, 0, 0);
+}
+
 /// The allocator keeps what is freed for its next requests, which a texture's worth of them may never make.
 void GiveBackFreedMemory() {
     malloc_trim(0);
@@ -90,6 +100,7 @@ void Painter::Paint(const DrawList& list) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, kBackgroundColor.r, kBackgroundColor.g, kBackgroundColor.b, kBackgroundColor.a);
     SDL_RenderClear(m_renderer);
+    ResumeTexturing(m_renderer);  // after a texture made outside, such as the window's kept picture
 
     const Letterbox letterbox = CurrentLetterbox();
     if (m_preparer) m_preparer->SetOutputScale(letterbox.scale);
@@ -303,8 +314,11 @@ void Painter::MakeSlot(Upload& upload, const Prepared& prepared, int slot) const
 }
 
 TexturePtr Painter::MakeTexture(const Bitmap& pixels) const {
+    // The renderer draws what it was asked for only later, after the texture is made; so what is waiting is drawn now.
+    SDL_RenderFlush(m_renderer);
     TexturePtr texture(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(),
                                          pixels.Height()));
+    ResumeTexturing(m_renderer);
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture.get(), nullptr, pixels.Pixels().data(), pixels.Width() * sizeof(Rgba));

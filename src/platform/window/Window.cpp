@@ -115,6 +115,13 @@ void HandleKeyDown(const SDL_Keysym& key) {
     }
 }
 
+/// The painter asks nothing of OpenGL that takes a shader, and without them software OpenGL pages in much less of its
+/// compiler. The environment may still ask for them.
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -138,7 +145,7 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title)
     : m_window(OpenWindow(title), SDL_DestroyWindow),
-      m_renderer(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer),
+      m_renderer(MakeRenderer(m_window.get()), SDL_DestroyRenderer),
       m_target(nullptr, SDL_DestroyTexture) {
     if (!m_renderer) ThrowNoWindow(SDL_GetError());
     m_painter = std::make_unique<Painter>(m_renderer.get(), kPreparingThreads);

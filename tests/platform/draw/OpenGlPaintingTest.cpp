@@ -1,0 +1,161 @@
+#include <SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "platform/draw/Painter.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace platform {
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr glm::ivec2 kOutput{150, 267};
+
+/// The system's display libraries keep a few blocks to the end. Leaks of our own are found by the tests without a
+/// window.
+struct SystemLibraries {
+#ifdef __SANITIZE_ADDRESS__
+    SystemLibraries() {
+        __lsan_disable();
+    }
+    ~SystemLibraries() {
+        __lsan_enable();
+    }
+#endif
+};
+
+/// A virtual display of its own for as long as this lives.
+class Display {
+public:
+    Display() {
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        const std::string fd = std::to_string(ends[1]);
+        const char* words[] = {"Xvfb",       "-displayfd", fd.c_str(), "-screen", "0",
+                               "320x320x24", "-nolisten",  "tcp",      nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const bool started =
+            posix_spawnp(&m_server, words[0], &quiet, nullptr, const_cast<char**>(words), environ) == 0;
+        posix_spawn_file_actions_destroy(&quiet);
+        close(ends[1]);
+        // The server writes the number of its display once it is ready.
+        std::string name = ":";
+        for (char digit = 0; started && read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        close(ends[0]);
+        if (!started || name == ":") return;
+        setenv("DISPLAY", name.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        m_ready = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    ~Display() {
+        if (m_ready) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (m_server == 0) return;
+        kill(m_server, SIGTERM);
+        waitpid(m_server, nullptr, 0);
+    }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    bool IsReady() const { return m_ready; }
+
+private:
+    pid_t m_server = 0;
+    bool m_ready = false;
+};
+
+void Add(DrawList& list, const SpritePtr& sprite, const Rect& rect) {
+    list.Use(sprite, {});
+    list.AddQuad({}, rect, {{0, 0}, {1, 1}}, Rgba{255, 255, 255, 255});
+}
+
+struct Way {
+    const char* shaders;
+    bool onlyChanges;
+};
+
+/// The window's renderer, with and without shaders, painting a list whole and then one with a picture it has no
+/// texture for yet, whole or only where it changed.
+class OpenGlPainting : public testing::TestWithParam<Way> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display.IsReady()) << "no virtual display: " << SDL_GetError();
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, GetParam().shaders);
+        window.reset(SDL_CreateWindow("painting", 0, 0, kOutput.x, kOutput.y, SDL_WINDOW_OPENGL));
+        ASSERT_TRUE(window) << SDL_GetError();
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer.get(), &info);
+        ASSERT_STREQ(info.name, "opengl");
+        painter.emplace(renderer.get());
+    }
+    void TearDown() override {
+        painter.reset();
+        renderer.reset();
+        window.reset();
+    }
+
+    Rgba At(Vec2 design) const {
+        const glm::ivec2 pixel = Vec2(kOutput) * design / kDesignSize;
+        const SDL_Rect one{pixel.x, pixel.y, 1, 1};
+        Rgba colour{};
+        SDL_RenderReadPixels(renderer.get(), &one, SDL_PIXELFORMAT_RGBA32, &colour, sizeof(colour));
+        return colour;
+    }
+
+    SystemLibraries systemLibraries;
+    Display display;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+    std::optional<Painter> painter;
+};
+
+// Each step follows a texture made since the last textured piece was drawn.
+TEST_P(OpenGlPainting, DrawsPicturesTexturedAfterTexturesAreMade) {
+    const SpritePtr red = Sprite::FromBitmap("red", Bitmap(8, 8, kRed));
+    const SpritePtr blue = Sprite::FromBitmap("blue", Bitmap(8, 8, kBlue));
+    const Rect top{{0, 0}, {750, 600}};
+    const Rect bottom{{0, 700}, {750, 1334}};
+    DrawList shown;
+    shown.Clear(painter->CurrentLetterbox().scale);
+    Add(shown, red, top);
+    painter->Paint(shown);
+    ASSERT_EQ(At({375, 300}), kRed);
+
+    // As the window makes its kept picture, which it then paints whole.
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> elsewhere(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 4, 4), SDL_DestroyTexture);
+    painter->Paint(shown);
+    EXPECT_EQ(At({375, 300}), kRed);
+
+    DrawList next;
+    next.Clear(painter->CurrentLetterbox().scale);
+    Add(next, red, top);
+    Add(next, blue, bottom);
+    GetParam().onlyChanges ? painter->PaintChanges(shown, next) : painter->Paint(next);
+    EXPECT_EQ(At({375, 300}), kRed);
+    EXPECT_EQ(At({375, 1000}), kBlue);
+    EXPECT_EQ(At({375, 650}), kBackgroundColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OpenGlPainting,
+                         testing::Values(Way{"0", false}, Way{"0", true}, Way{"1", false}, Way{"1", true}),
+                         [](const testing::TestParamInfo<Way>& way) {
+                             return std::string(*way.param.shaders == '0' ? "FixedFunction" : "Shaders") +
+                                    (way.param.onlyChanges ? "Changes" : "Whole");
+                         });
+
+}  // namespace
+}  // namespace platform
