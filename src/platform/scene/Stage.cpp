@@ -85,6 +85,7 @@ void Stage::Draw(DrawList& list) {
             if (graphic) Guard([&, &placement = placement] { graphic->Draw(list, placement); });
         }
     }
+    list.Regroup();
 }
 
 Affine Stage::ToScreen(const Node& node) {
