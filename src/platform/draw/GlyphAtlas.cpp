@@ -41,7 +41,7 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
     for (int y = 0; y < cell.Height(); ++y) {
         std::copy_n(&pixels.At(0, y), cell.Width(), &m_pixels->At(cell.left, cell.top + y));
     }
-    m_pixels->MarkChanged(cell);
+    m_unmarked = m_unmarked.Union(cell);
 
     // Ending in the middle of the clear rim keeps the neighbours on the page out of every sample.
     const Rect shown{Vec2(0.5f), Vec2(cell.Width(), cell.Height()) - 0.5f};
@@ -49,6 +49,12 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
         return Rect{(shown.min + offset) / unit, (shown.max + offset) / unit};
     };
     return {m_page, place(image.offset, pixelSize), place(Vec2(cell.left, cell.top), kPageSide)};
+}
+
+void GlyphAtlas::MarkNewGlyphs() {
+    if (m_unmarked.IsEmpty()) return;
+    m_pixels->MarkChanged(m_unmarked);
+    m_unmarked = {};
 }
 
 PixelRect GlyphAtlas::Reserve(int width, int height) {
@@ -60,6 +66,7 @@ PixelRect GlyphAtlas::Reserve(int width, int height) {
 }
 
 void GlyphAtlas::StartPage() {
+    if (m_pixels) MarkNewGlyphs();
     if (++m_pageCount > kMaxPages) {
         m_glyphs.clear();
         m_pageCount = 1;

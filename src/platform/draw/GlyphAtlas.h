@@ -27,8 +27,13 @@ public:
     /// keeps text sharp at any position, and one of a few steps, so that a text being scaled needs few of them.
     static int PixelSizeFor(float shownSize);
 
-    /// `outline` is in ems; above 0 it gives the stroke around the glyph in place of the glyph.
+    /// `outline` is in ems; above 0 it gives the stroke around the glyph in place of the glyph. The glyphs packed since
+    /// the last MarkNewGlyphs are on their page but not yet marked as changed there.
     AtlasGlyph Find(FontWeight weight, char32_t code, int pixelSize, float outline = 0);
+
+    /// Marks the glyphs packed since the last call as one change of their page, so that the window sends the page's
+    /// new pixels to the card in one piece rather than one for each glyph, or all of the page for many glyphs.
+    void MarkNewGlyphs();
 
     /// Changes when the atlas was full and has started afresh. Glyphs from before stay valid, but whoever keeps
     /// some should find them again, so that their pages can be freed.
@@ -45,6 +50,8 @@ private:
     SpritePtr m_page;
     /// What is taken of the row of glyphs being filled.
     PixelRect m_shelf;
+    /// Of the glyphs packed and not yet marked.
+    PixelRect m_unmarked;
     int m_pageCount = 0;
     std::uint32_t m_generation = 0;
 };

@@ -39,6 +39,7 @@ void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, float outputSc
         add(m_glyphs, 0);
         if (outline > 0) add(m_outlines, outline);
     }
+    atlas.MarkNewGlyphs();
 }
 
 void TextMesh::DrawPass(DrawList& list, std::span<const Quad> quads, const Affine& toScreen, Color color, bool grey,

@@ -114,6 +114,31 @@ TEST_F(Typesetting, DrawingLeavesTheMeasuresAlone) {
     EXPECT_EQ(fonts.Kerning(FontWeight::Bold, 'A', 'V'), fresh.Kerning(FontWeight::Bold, 'A', 'V'));
 }
 
+// More new glyphs than a page remembers changes, which would send the whole page to the card again.
+TEST_F(Typesetting, ATextsNewGlyphsChangeTheirPageOnceAndOnlyWhereTheyLie) {
+    format.size = 30;
+    GlyphAtlas atlas(fonts);
+    TextMesh mesh;
+    DrawList list;
+    mesh.Draw(list, atlas, LayOutText(fonts, "A", format, kDesignSize), {}, {});
+    const SpritePtr page = atlas.Find(FontWeight::Bold, 'A', GlyphAtlas::PixelSizeFor(30)).page;
+    ASSERT_TRUE(page);
+    const Bitmap& pixels = *page->LiveBitmap();
+    const std::uint32_t before = pixels.Version();
+
+    const std::string text = "BCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    mesh.Invalidate();
+    mesh.Draw(list, atlas, LayOutText(fonts, text, format, {kUnbounded, 100}), {}, {});
+    EXPECT_EQ(pixels.Version(), before + 1);
+    const PixelRect changed = pixels.ChangedSince(before);
+    EXPECT_NE(changed, pixels.Bounds());
+    for (const char code : text) {
+        const Rect uv = atlas.Find(FontWeight::Bold, code, GlyphAtlas::PixelSizeFor(30)).uv;
+        const glm::ivec2 centre = uv.Centre() * Vec2(pixels.Width(), pixels.Height());
+        EXPECT_FALSE(changed.Intersection({centre.x, centre.y, centre.x + 1, centre.y + 1}).IsEmpty()) << code;
+    }
+}
+
 TEST_F(Typesetting, AFullAtlasStartsAfreshAndLetsItsPagesGo) {
     GlyphAtlas atlas(fonts);
     const std::weak_ptr<const Sprite> firstPage = atlas.Find(FontWeight::Bold, 'A', 400).page;
