@@ -85,7 +85,6 @@ void Stage::Draw(DrawList& list) {
             if (graphic) Guard([&, &placement = placement] { graphic->Draw(list, placement); });
         }
     }
-    list.Regroup();
 }
 
 Affine Stage::ToScreen(const Node& node) {
