@@ -87,22 +87,32 @@ struct Extent {
     }
 };
 
-/// Where two batches of the same shape differ: the triangles of either that have a vertex that moved or changed.
+/// Where two batches of the same shape differ: the triangles of either that have a vertex that moved or changed. A run
+/// of such triangles, which is mostly one picture's, counts as one change.
 template <class AddChange>
 void AddMovedTriangles(const DrawList& a, const Batch& x, const DrawList& b, const Batch& y, const Letterbox& letterbox,
                        const AddChange& addChange) {
     const std::span<const Vertex> before = a.Vertices(x);
     const std::span<const Vertex> after = b.Vertices(y);
     const std::span<const std::uint32_t> indices = a.Indices(x);
+    std::optional<Extent> run;
+    const auto endRun = [&] {
+        if (run) addChange(run->Painted(x.clip, letterbox));
+        run.reset();
+    };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const std::array corners{indices[i], indices[i + 1], indices[i + 2]};
-        if (std::ranges::all_of(corners, [&](std::uint32_t c) { return SameVertex(before[c], after[c]); })) continue;
-        for (const auto vertices : {before, after}) {
-            Extent triangle;
-            for (const std::uint32_t corner : corners) triangle.Add(vertices[corner].position);
-            addChange(triangle.Painted(x.clip, letterbox));
+        if (std::ranges::all_of(corners, [&](std::uint32_t c) { return SameVertex(before[c], after[c]); })) {
+            endRun();
+            continue;
+        }
+        if (!run) run.emplace();
+        for (const std::uint32_t corner : corners) {
+            run->Add(before[corner].position);
+            run->Add(after[corner].position);
         }
     }
+    endRun();
 }
 
 }  // namespace
