@@ -17,9 +17,9 @@ bool CanShareBatch(const Brush& a, const Brush& b) {
            std::max(a.scale, b.scale) <= std::min(a.scale, b.scale) * kScaleTolerance;
 }
 
+/// The same brush, not only a close one, so that a joined batch is drawn from the copy each of its parts would be.
 bool DrawnAlike(const Batch& a, const Batch& b) {
-    return a.sprite == b.sprite && a.spriteVersion == b.spriteVersion && a.clip == b.clip &&
-           CanShareBatch(a.brush, b.brush);
+    return a.sprite == b.sprite && a.spriteVersion == b.spriteVersion && a.clip == b.clip && a.brush == b.brush;
 }
 
 /// Touching counts, so that no pixel on a shared edge can change hands.

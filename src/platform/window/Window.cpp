@@ -181,15 +181,13 @@ void Window::Show() {
     if (!m_stale && m_frame == m_shown) return;
 
     if (!AimAtKeptPicture()) m_stale = true;
-    const bool whole = std::exchange(m_stale, false) ||
-                       !ChangedRegion(m_shown, m_frame, m_painter->CurrentLetterbox(), OutputSize()).has_value();
-    if (whole) {
-        m_joined = m_frame;
-        m_joined.Regroup();
-        m_painter->Paint(m_joined);
-    } else {
-        m_painter->PaintChanges(m_shown, m_frame);
+    std::optional<std::vector<PixelRect>> region;
+    if (!std::exchange(m_stale, false)) {
+        region = ChangedRegion(m_shown, m_frame, m_painter->CurrentLetterbox(), OutputSize());
     }
+    m_joined = m_frame;
+    m_joined.Regroup();
+    region ? m_painter->PaintWithin(*region, m_joined) : m_painter->Paint(m_joined);
     ShowKeptPicture();
     Present();
     std::swap(m_frame, m_shown);

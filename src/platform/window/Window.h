@@ -64,8 +64,8 @@ private:
     std::unique_ptr<Painter> m_painter;
     DrawList m_frame;
     DrawList m_shown;
-    /// The frame with its batches joined, for painting it whole. The lists above stay as drawn, since their batches
-    /// tell what changed more closely.
+    /// The frame with its batches joined, which is what is painted. The lists above stay as drawn, since their
+    /// batches tell what changed more closely.
     DrawList m_joined;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> m_target;
     Keeping m_keeping = Keeping::Unknown;
