@@ -9,10 +9,33 @@ namespace {
 
 /// Pictures whose scales differ by less than this factor can share one reduced copy, and so one batch.
 constexpr float kScaleTolerance = 1.25f;
+/// How many batches back a batch looks for one to join; beyond that the search costs more than a call saves.
+constexpr std::size_t kRegroupReach = 64;
 
 bool CanShareBatch(const Brush& a, const Brush& b) {
     return a.blend == b.blend && a.grey == b.grey &&
            std::max(a.scale, b.scale) <= std::min(a.scale, b.scale) * kScaleTolerance;
+}
+
+/// The same brush, not only a close one, so that a joined batch is drawn from the copy each of its parts would be.
+bool DrawnAlike(const Batch& a, const Batch& b) {
+    return a.sprite == b.sprite && a.spriteVersion == b.spriteVersion && a.clip == b.clip && a.brush == b.brush;
+}
+
+/// Touching counts, so that no pixel on a shared edge can change hands.
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+Rect Enclosing(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+Rect Reach(std::span<const Vertex> vertices, const Rect& clip) {
+    Rect reach{vertices.front().position, vertices.front().position};
+    for (const Vertex& vertex : vertices) reach = Enclosing(reach, {vertex.position, vertex.position});
+    return reach.Intersection(clip);
 }
 
 template <class T>
@@ -76,6 +99,64 @@ void DrawList::AddFan(std::span<const Vertex> corners) {
     }
     batch.vertexCount += count;
     batch.indexCount += 3 * (count - 2);
+}
+
+void DrawList::Regroup() {
+    struct Group {
+        std::size_t lead;
+        std::size_t last;
+        Rect reach;
+    };
+    const std::span<const Batch> batches = Batches();
+    std::vector<Group> groups;
+    // The batches of a group, in order: each member's successor.
+    std::vector<std::size_t> next(batches.size(), batches.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Rect reach = Reach(Vertices(batches[i]), batches[i].clip);
+        const std::size_t stop = groups.size() > kRegroupReach ? groups.size() - kRegroupReach : 0;
+        std::size_t joined = groups.size();
+        for (std::size_t g = groups.size(); g-- > stop;) {
+            if (DrawnAlike(batches[groups[g].lead], batches[i])) {
+                joined = g;
+                break;
+            }
+            if (Overlap(groups[g].reach, reach)) break;
+        }
+        if (joined == groups.size()) {
+            groups.push_back({i, i, reach});
+            continue;
+        }
+        Group& group = groups[joined];
+        next[group.last] = i;
+        group.last = i;
+        group.reach = Enclosing(group.reach, reach);
+    }
+    if (groups.size() == batches.size()) return;
+
+    std::vector<Batch>& regrouped = m_spare.batches;
+    std::vector<Vertex>& vertices = m_spare.vertices;
+    std::vector<std::uint32_t>& indices = m_spare.indices;
+    regrouped.clear();
+    vertices.clear();
+    indices.clear();
+    for (const Group& group : groups) {
+        Batch batch = batches[group.lead];
+        batch.firstVertex = static_cast<std::uint32_t>(vertices.size());
+        batch.firstIndex = static_cast<std::uint32_t>(indices.size());
+        batch.vertexCount = 0;
+        batch.indexCount = 0;
+        for (std::size_t member = group.lead; member < batches.size(); member = next[member]) {
+            for (const std::uint32_t index : Indices(batches[member])) indices.push_back(batch.vertexCount + index);
+            const std::span<const Vertex> moved = Vertices(batches[member]);
+            vertices.insert(vertices.end(), moved.begin(), moved.end());
+            batch.vertexCount += batches[member].vertexCount;
+            batch.indexCount += batches[member].indexCount;
+        }
+        regrouped.push_back(std::move(batch));
+    }
+    m_batches.swap(regrouped);
+    m_vertices.swap(vertices);
+    m_indices.swap(indices);
 }
 
 std::span<const Batch> DrawList::Batches() const {

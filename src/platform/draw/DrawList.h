@@ -71,6 +71,10 @@ public:
     /// Triangles fanning out from the first corner.
     void AddFan(std::span<const Vertex> corners);
 
+    /// Moves each batch into an earlier one drawn the same way, when nothing drawn in between overlaps it, so that the
+    /// same picture is drawn in fewer calls. What the list shows stays the same.
+    void Regroup();
+
     std::span<const Batch> Batches() const;
     std::span<const Vertex> Vertices(const Batch& batch) const;
     /// Three to a triangle, counted from the batch's first vertex.
@@ -85,6 +89,12 @@ private:
     std::vector<std::uint32_t> m_indices;
     Rect m_clip = kDesignScreen;
     float m_outputScale = 1;
+    /// What regrouping fills and swaps in, kept for the next frame's.
+    struct {
+        std::vector<Batch> batches;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    } m_spare;
 };
 
 /// Where the design screen lies in an output of any shape: as large as fits, and centred.

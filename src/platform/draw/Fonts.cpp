@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -68,6 +69,8 @@ struct Fonts::Face {
     int outline = 0;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint32_t, float> kernings;
+    /// Of the padding alone, against which each pair is measured.
+    std::optional<int> paddingWidth;
 
     TTF_Font* At(int pixelSize, int strokePixels = 0) {
         if (pixelSize != size) TTF_SetFontSize(font.get(), pixelSize);
@@ -118,7 +121,8 @@ float Fonts::Kerning(FontWeight weight, char32_t left, char32_t right) {
     const auto [entry, isNew] = face.kernings.try_emplace(left << 8 | right, 0.f);
     if (isNew) {
         TTF_Font* font = face.At(kMeasuringSize);
-        const int pair = PaddedWidth(font, {static_cast<char>(left), static_cast<char>(right)}) - PaddedWidth(font, "");
+        if (!face.paddingWidth) face.paddingWidth = PaddedWidth(font, "");
+        const int pair = PaddedWidth(font, {static_cast<char>(left), static_cast<char>(right)}) - *face.paddingWidth;
         entry->second = static_cast<float>(pair) / kMeasuringSize - face.Advance(left) - face.Advance(right);
     }
     return entry->second;

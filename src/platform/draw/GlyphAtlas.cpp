@@ -11,6 +11,8 @@ constexpr int kPageSide = 512;
 constexpr std::array kPixelSizes{16, 20, 24, 30, 38, 48, 60, 76, 96, 120, 152, 192};
 constexpr float kMaxOversampling = 2;
 constexpr float kMaxOutline = 0.5f;
+/// Glyphs rasterised at this size or above go on pages of their own.
+constexpr int kLargeSize = 120;
 
 }  // namespace
 
@@ -26,10 +28,14 @@ AtlasGlyph GlyphAtlas::Find(FontWeight weight, char32_t code, int pixelSize, flo
     const int outlinePixels = outline > 0 ? std::max(1L, std::lround(std::min(outline, kMaxOutline) * pixelSize)) : 0;
     const std::uint64_t key =
         std::uint64_t(weight) << 56 | std::uint64_t(outlinePixels) << 48 | std::uint64_t(pixelSize) << 32 | code;
-    if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return found->second;
+    if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) {
+        const Entry& entry = found->second;
+        if (!entry.inked) return {};
+        if (SpritePtr page = entry.page.lock()) return {std::move(page), entry.rect, entry.uv};
+    }
 
     AtlasGlyph glyph = Pack(m_fonts.Rasterize(weight, code, pixelSize, outlinePixels), pixelSize);
-    m_glyphs.emplace(key, glyph);
+    m_glyphs.insert_or_assign(key, Entry{glyph.page, glyph.rect, glyph.uv, glyph.page != nullptr});
     return glyph;
 }
 
@@ -37,37 +43,48 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
     const Bitmap& pixels = image.pixels;
     if (pixels.Bounds().IsEmpty() || std::max(pixels.Width(), pixels.Height()) > kPageSide) return {};
 
-    const PixelRect cell = Reserve(pixels.Width(), pixels.Height());
+    Filling& filling = m_filling[pixelSize >= kLargeSize ? kLarge : kText];
+    const PixelRect cell = Reserve(filling, pixels.Width(), pixels.Height());
     for (int y = 0; y < cell.Height(); ++y) {
-        std::copy_n(&pixels.At(0, y), cell.Width(), &m_pixels->At(cell.left, cell.top + y));
+        std::copy_n(&pixels.At(0, y), cell.Width(), &filling.pixels->At(cell.left, cell.top + y));
     }
-    m_pixels->MarkChanged(cell);
+    filling.unmarked = filling.unmarked.Union(cell);
 
     // Ending in the middle of the clear rim keeps the neighbours on the page out of every sample.
     const Rect shown{Vec2(0.5f), Vec2(cell.Width(), cell.Height()) - 0.5f};
     const auto place = [&](Vec2 offset, float unit) {
         return Rect{(shown.min + offset) / unit, (shown.max + offset) / unit};
     };
-    return {m_page, place(image.offset, pixelSize), place(Vec2(cell.left, cell.top), kPageSide)};
+    return {filling.page, place(image.offset, pixelSize), place(Vec2(cell.left, cell.top), kPageSide)};
 }
 
-PixelRect GlyphAtlas::Reserve(int width, int height) {
-    if (m_shelf.right + width > kPageSide) m_shelf = {0, m_shelf.bottom, 0, m_shelf.bottom};
-    if (!m_page || m_shelf.top + height > kPageSide) StartPage();
-    const PixelRect cell{m_shelf.right, m_shelf.top, m_shelf.right + width, m_shelf.top + height};
-    m_shelf = m_shelf.Union(cell);
+void GlyphAtlas::MarkNewGlyphs() {
+    for (Filling& filling : m_filling) {
+        if (filling.unmarked.IsEmpty()) continue;
+        filling.pixels->MarkChanged(filling.unmarked);
+        filling.unmarked = {};
+    }
+}
+
+PixelRect GlyphAtlas::Reserve(Filling& filling, int width, int height) {
+    PixelRect& shelf = filling.shelf;
+    if (shelf.right + width > kPageSide) shelf = {0, shelf.bottom, 0, shelf.bottom};
+    if (!filling.page || shelf.top + height > kPageSide) StartPage(filling);
+    const PixelRect cell{shelf.right, shelf.top, shelf.right + width, shelf.top + height};
+    shelf = shelf.Union(cell);
     return cell;
 }
 
-void GlyphAtlas::StartPage() {
+void GlyphAtlas::StartPage(Filling& filling) {
+    MarkNewGlyphs();
     if (++m_pageCount > kMaxPages) {
         m_glyphs.clear();
         m_pageCount = 1;
         ++m_generation;
     }
-    m_pixels = std::make_shared<Bitmap>(kPageSide, kPageSide, Rgba{255, 255, 255, 0});
-    m_page = Sprite::FromLiveBitmap("glyphs", m_pixels);
-    m_shelf = {};
+    filling.pixels = std::make_shared<Bitmap>(kPageSide, kPageSide, Rgba{255, 255, 255, 0});
+    filling.page = Sprite::FromLiveBitmap("glyphs", filling.pixels);
+    filling.shelf = {};
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -16,7 +17,9 @@ struct AtlasGlyph {
     Rect uv;
 };
 
-/// Glyphs rasterised on demand and packed into a few large pictures, so that a text is drawn in one call.
+/// Glyphs rasterised on demand and packed into a few large pictures, so that a text is drawn in one call. A page lives
+/// for as long as a text that is drawn from it, or while glyphs are still being packed on it; a glyph whose page has
+/// gone is rasterised again when it is asked for.
 class GlyphAtlas {
 public:
     static constexpr int kMaxPages = 16;
@@ -27,24 +30,47 @@ public:
     /// keeps text sharp at any position, and one of a few steps, so that a text being scaled needs few of them.
     static int PixelSizeFor(float shownSize);
 
-    /// `outline` is in ems; above 0 it gives the stroke around the glyph in place of the glyph.
+    /// `outline` is in ems; above 0 it gives the stroke around the glyph in place of the glyph. The glyphs packed since
+    /// the last MarkNewGlyphs are on their page but not yet marked as changed there.
     AtlasGlyph Find(FontWeight weight, char32_t code, int pixelSize, float outline = 0);
+
+    /// Marks the glyphs packed since the last call as one change of their page, so that the window sends the page's
+    /// new pixels to the card in one piece rather than one for each glyph, or all of the page for many glyphs.
+    void MarkNewGlyphs();
 
     /// Changes when the atlas was full and has started afresh. Glyphs from before stay valid, but whoever keeps
     /// some should find them again, so that their pages can be freed.
     std::uint32_t Generation() const { return m_generation; }
 
 private:
+    /// Large glyphs, such as a title's, are packed apart from the text's, so that their pages go with them.
+    enum Kind : std::uint8_t { kText, kLarge, kKinds };
+
+    struct Entry {
+        std::weak_ptr<const Sprite> page;
+        Rect rect;
+        Rect uv;
+        /// False for a glyph without ink, which needs no page.
+        bool inked = false;
+    };
+
+    /// The page that glyphs of a kind are being packed on.
+    struct Filling {
+        std::shared_ptr<Bitmap> pixels;
+        SpritePtr page;
+        /// What is taken of the row of glyphs being filled.
+        PixelRect shelf;
+        /// Of the glyphs packed and not yet marked.
+        PixelRect unmarked;
+    };
+
     AtlasGlyph Pack(const GlyphImage& image, int pixelSize);
-    PixelRect Reserve(int width, int height);
-    void StartPage();
+    PixelRect Reserve(Filling& filling, int width, int height);
+    void StartPage(Filling& filling);
 
     Fonts& m_fonts;
-    std::unordered_map<std::uint64_t, AtlasGlyph> m_glyphs;
-    std::shared_ptr<Bitmap> m_pixels;
-    SpritePtr m_page;
-    /// What is taken of the row of glyphs being filled.
-    PixelRect m_shelf;
+    std::unordered_map<std::uint64_t, Entry> m_glyphs;
+    std::array<Filling, kKinds> m_filling;
     int m_pageCount = 0;
     std::uint32_t m_generation = 0;
 };

@@ -112,8 +112,11 @@ void Painter::PaintChanges(const DrawList& shown, const DrawList& list) {
     SDL_GetRendererOutputSize(m_renderer, &size.x, &size.y);
     const Letterbox letterbox = CurrentLetterbox();
     const std::optional<std::vector<PixelRect>> region = ChangedRegion(shown, list, letterbox, size);
-    if (!region) return Paint(list);
+    region ? PaintWithin(*region, list) : Paint(list);
+}
 
+void Painter::PaintWithin(const std::vector<PixelRect>& region, const DrawList& list) {
+    const Letterbox letterbox = CurrentLetterbox();
     ++m_paintCount;
     ForgetUnused();
     // A picture still being prepared behind a batch that is not painted again stays awaited.
@@ -121,7 +124,7 @@ void Painter::PaintChanges(const DrawList& shown, const DrawList& list) {
     std::vector<PixelRect> bounds;
     for (const Batch& batch : list.Batches()) bounds.push_back(PaintedBounds(list, batch, letterbox));
     for (const Batch& batch : list.Batches()) Touch(batch, letterbox.scale);
-    for (const PixelRect& rect : *region) {
+    for (const PixelRect& rect : region) {
         const SDL_Rect area = ToSdl(rect);
         SDL_RenderSetClipRect(m_renderer, &area);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);

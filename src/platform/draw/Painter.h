@@ -36,6 +36,8 @@ public:
     void Paint(const DrawList& list);
     /// Paints only where `list` differs from `shown`, which the output must show, or all of it when most does.
     void PaintChanges(const DrawList& shown, const DrawList& list);
+    /// Paints `list` only within the rectangles, in the output's pixels.
+    void PaintWithin(const std::vector<PixelRect>& region, const DrawList& list);
 
     /// For when the renderer reports that it has lost its textures.
     void ForgetTextures() { m_uploads.clear(); }

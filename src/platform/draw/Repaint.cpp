@@ -1,6 +1,7 @@
 #include "platform/draw/Repaint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -22,9 +23,18 @@ bool SameBytes(std::span<const T> a, std::span<const T> b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
-bool LooksAlike(const DrawList& a, const Batch& x, const DrawList& b, const Batch& y) {
+/// Drawn the same way from triangles joined the same way, so that only the triangles that moved differ.
+bool SameShape(const DrawList& a, const Batch& x, const DrawList& b, const Batch& y) {
     return x.sprite == y.sprite && x.spriteVersion == y.spriteVersion && x.brush == y.brush && x.clip == y.clip &&
-           SameBytes(a.Indices(x), b.Indices(y)) && SameBytes(a.Vertices(x), b.Vertices(y));
+           SameBytes(a.Indices(x), b.Indices(y));
+}
+
+bool LooksAlike(const DrawList& a, const Batch& x, const DrawList& b, const Batch& y) {
+    return SameShape(a, x, b, y) && SameBytes(a.Vertices(x), b.Vertices(y));
+}
+
+bool SameVertex(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.color == b.color;
 }
 
 std::int64_t Area(const PixelRect& rect) {
@@ -61,19 +71,58 @@ void AddMerged(std::vector<PixelRect>& rects, PixelRect rect) {
     if (rects.size() > kMostRectangles) MergeCheapestPair(rects);
 }
 
+/// What a batch's triangles, or some of them, reach.
+struct Extent {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+
+    void Add(Vec2 position) {
+        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+    }
+
+    PixelRect Painted(const Rect& clip, const Letterbox& letterbox) const {
+        const float margin = kMarginPixels / letterbox.scale;
+        return letterbox.ToPixels(Rect{low - margin, high + margin}.Intersection(clip));
+    }
+};
+
+/// Where two batches of the same shape differ: the triangles of either that have a vertex that moved or changed. A run
+/// of such triangles, which is mostly one picture's, counts as one change.
+template <class AddChange>
+void AddMovedTriangles(const DrawList& a, const Batch& x, const DrawList& b, const Batch& y, const Letterbox& letterbox,
+                       const AddChange& addChange) {
+    const std::span<const Vertex> before = a.Vertices(x);
+    const std::span<const Vertex> after = b.Vertices(y);
+    const std::span<const std::uint32_t> indices = a.Indices(x);
+    std::optional<Extent> run;
+    const auto endRun = [&] {
+        if (run) addChange(run->Painted(x.clip, letterbox));
+        run.reset();
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::array corners{indices[i], indices[i + 1], indices[i + 2]};
+        if (std::ranges::all_of(corners, [&](std::uint32_t c) { return SameVertex(before[c], after[c]); })) {
+            endRun();
+            continue;
+        }
+        if (!run) run.emplace();
+        for (const std::uint32_t corner : corners) {
+            run->Add(before[corner].position);
+            run->Add(after[corner].position);
+        }
+    }
+    endRun();
+}
+
 }  // namespace
 
 PixelRect PaintedBounds(const DrawList& list, const Batch& batch, const Letterbox& letterbox) {
     const std::span<const Vertex> vertices = list.Vertices(batch);
     if (vertices.empty()) return {};
-    Vec2 low = vertices[0].position;
-    Vec2 high = low;
-    for (const Vertex& vertex : vertices) {
-        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-    }
-    const float margin = kMarginPixels / letterbox.scale;
-    return letterbox.ToPixels(Rect{low - margin, high + margin}.Intersection(batch.clip));
+    Extent extent;
+    for (const Vertex& vertex : vertices) extent.Add(vertex.position);
+    return extent.Painted(batch.clip, letterbox);
 }
 
 // The batches are matched in order, each with the first alike in the other list not far ahead. Those left
@@ -91,7 +140,9 @@ std::optional<std::vector<PixelRect>> ChangedRegion(const DrawList& shown, const
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < before.size() && j < after.size()) {
-        if (LooksAlike(shown, before[i], next, after[j])) {
+        if (SameShape(shown, before[i], next, after[j])) {
+            AddMovedTriangles(shown, before[i], next, after[j], letterbox,
+                              [&](const PixelRect& rect) { AddMerged(rects, rect); });
             ++i;
             ++j;
             continue;

@@ -26,6 +26,10 @@ void TextMesh::Draw(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout,
 }
 
 void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, float outputScale, float outline) {
+    // The glyphs from before hold their pages until the new ones are found, so that those still on them are not
+    // rasterised again.
+    std::swap(m_glyphs, m_replaced[0]);
+    std::swap(m_outlines, m_replaced[1]);
     m_glyphs.clear();
     m_outlines.clear();
     for (const PlacedGlyph& placed : layout.glyphs) {
@@ -39,6 +43,8 @@ void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, float outputSc
         add(m_glyphs, 0);
         if (outline > 0) add(m_outlines, outline);
     }
+    atlas.MarkNewGlyphs();
+    for (std::vector<Quad>& replaced : m_replaced) replaced.clear();
 }
 
 void TextMesh::DrawPass(DrawList& list, std::span<const Quad> quads, const Affine& toScreen, Color color, bool grey,

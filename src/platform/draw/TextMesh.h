@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/draw/DrawList.h"
@@ -39,6 +40,8 @@ private:
 
     std::vector<Quad> m_glyphs;
     std::vector<Quad> m_outlines;
+    /// Kept only while building, for their storage.
+    std::array<std::vector<Quad>, 2> m_replaced;
     int m_pixelSize = 0;
     std::uint32_t m_generation = 0;
 };

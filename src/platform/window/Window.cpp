@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/draw/Painter.h"
+#include "platform/draw/Repaint.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Motion.h"
 #include "platform/runtime/Runtime.h"
@@ -187,7 +188,13 @@ void Window::Show() {
     if (!m_stale && m_frame == m_shown) return;
 
     if (!AimAtKeptPicture()) m_stale = true;
-    std::exchange(m_stale, false) ? m_painter->Paint(m_frame) : m_painter->PaintChanges(m_shown, m_frame);
+    std::optional<std::vector<PixelRect>> region;
+    if (!std::exchange(m_stale, false)) {
+        region = ChangedRegion(m_shown, m_frame, m_painter->CurrentLetterbox(), OutputSize());
+    }
+    m_joined = m_frame;
+    m_joined.Regroup();
+    region ? m_painter->PaintWithin(*region, m_joined) : m_painter->Paint(m_joined);
     ShowKeptPicture();
     Present();
     std::swap(m_frame, m_shown);
@@ -316,6 +323,12 @@ void Window::FollowTextFocus() {
     const bool wanted = TheInput().WantsText();
     if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
     wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+glm::ivec2 Window::OutputSize() const {
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(m_renderer.get(), &size.x, &size.y);
+    return size;
 }
 
 Vec2 Window::Size() const {

@@ -54,6 +54,8 @@ private:
     /// Until it is known where the picture is best kept, each present also finds that out.
     void Present();
     Vec2 Size() const;
+    /// In the renderer's pixels, which a dense display has more of than the window has points.
+    glm::ivec2 OutputSize() const;
     Vec2 ToDesign(Vec2 point) const;
 
     Video m_video;
@@ -62,6 +64,9 @@ private:
     std::unique_ptr<Painter> m_painter;
     DrawList m_frame;
     DrawList m_shown;
+    /// The frame with its batches joined, which is what is painted. The lists above stay as drawn, since their
+    /// batches tell what changed more closely.
+    DrawList m_joined;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> m_target;
     Keeping m_keeping = Keeping::Unknown;
     std::size_t m_probesDone = 0;

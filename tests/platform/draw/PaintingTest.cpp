@@ -408,5 +408,41 @@ TEST(DrawList, BatchesNeighboursAndKnowsAnUnchangedFrame) {
     EXPECT_FALSE(first == frame(20));
 }
 
+TEST_F(Painting, RegroupingJoinsOnlyWhatNothingBetweenOverlapsAndKeepsThePicture) {
+    const SpritePtr red = Sprite::FromBitmap("red", Bitmap(4, 4, kRed));
+    const SpritePtr blue = Sprite::FromBitmap("blue", Bitmap(4, 4, kBlue));
+    struct Shape {
+        SpritePtr sprite;
+        Rect rect;
+        Rect clip = kDesignScreen;
+    };
+    const Rect left{{0, 0}, {300, 300}};
+    const Rect right{{400, 0}, {700, 300}};
+    const Rect middle{{200, 100}, {500, 400}};
+    const Rect leftClip{{0, 0}, {375, 1334}};
+    const struct {
+        std::vector<Shape> shapes;
+        std::size_t batches;
+    } cases[] = {
+        {{{red, left}, {blue, left}, {red, right}, {blue, right}}, 2},
+        {{{red, left}, {blue, middle}, {red, right}}, 3},
+        {{{red, left}, {blue, right}, {red, middle}}, 3},
+        {{{red, left}, {blue, {{300, 0}, {400, 300}}}, {red, {{400, 0}, {500, 300}}}}, 3},
+        {{{red, left}, {blue, right}, {red, middle, leftClip}}, 3},
+        {{{red, left, leftClip}, {blue, right}, {red, middle, leftClip}}, 2},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        list.Clear();
+        for (const Shape& shape : cases[i].shapes) {
+            list.SetClip(shape.clip);
+            Add(list, shape.sprite, shape.rect);
+        }
+        const Bitmap asListed = Paint();
+        list.Regroup();
+        EXPECT_EQ(list.Batches().size(), cases[i].batches) << i;
+        EXPECT_TRUE(std::ranges::equal(Paint().Pixels(), asListed.Pixels())) << i;
+    }
+}
+
 }  // namespace
 }  // namespace platform

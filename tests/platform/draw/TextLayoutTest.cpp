@@ -114,13 +114,64 @@ TEST_F(Typesetting, DrawingLeavesTheMeasuresAlone) {
     EXPECT_EQ(fonts.Kerning(FontWeight::Bold, 'A', 'V'), fresh.Kerning(FontWeight::Bold, 'A', 'V'));
 }
 
-TEST_F(Typesetting, AFullAtlasStartsAfreshAndLetsItsPagesGo) {
+// More new glyphs than a page remembers changes, which would send the whole page to the card again.
+TEST_F(Typesetting, ATextsNewGlyphsChangeTheirPageOnceAndOnlyWhereTheyLie) {
+    format.size = 30;
     GlyphAtlas atlas(fonts);
-    const std::weak_ptr<const Sprite> firstPage = atlas.Find(FontWeight::Bold, 'A', 400).page;
-    for (char32_t code = 'B'; code <= 'Z' && atlas.Generation() == 0; ++code) {
-        EXPECT_FALSE(firstPage.expired());
-        atlas.Find(FontWeight::Bold, code, 400);
+    TextMesh mesh;
+    DrawList list;
+    mesh.Draw(list, atlas, LayOutText(fonts, "A", format, kDesignSize), {}, {});
+    const SpritePtr page = atlas.Find(FontWeight::Bold, 'A', GlyphAtlas::PixelSizeFor(30)).page;
+    ASSERT_TRUE(page);
+    const Bitmap& pixels = *page->LiveBitmap();
+    const std::uint32_t before = pixels.Version();
+
+    const std::string text = "BCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    mesh.Invalidate();
+    mesh.Draw(list, atlas, LayOutText(fonts, text, format, {kUnbounded, 100}), {}, {});
+    EXPECT_EQ(pixels.Version(), before + 1);
+    const PixelRect changed = pixels.ChangedSince(before);
+    EXPECT_NE(changed, pixels.Bounds());
+    for (const char code : text) {
+        const Rect uv = atlas.Find(FontWeight::Bold, code, GlyphAtlas::PixelSizeFor(30)).uv;
+        const glm::ivec2 centre = uv.Centre() * Vec2(pixels.Width(), pixels.Height());
+        EXPECT_FALSE(changed.Intersection({centre.x, centre.y, centre.x + 1, centre.y + 1}).IsEmpty()) << code;
     }
+}
+
+// Glyphs this large take a page each.
+TEST_F(Typesetting, AGlyphsPageLivesWhileATextIsDrawnFromIt) {
+    constexpr int kLarge = 480;
+    GlyphAtlas atlas(fonts);
+    const AtlasGlyph held = atlas.Find(FontWeight::Bold, 'M', kLarge);
+    const std::weak_ptr<const Sprite> unheld = atlas.Find(FontWeight::Bold, 'W', kLarge).page;
+    const SpritePtr textPage = atlas.Find(FontWeight::Bold, 'a', 30).page;
+    atlas.Find(FontWeight::Bold, 'O', kLarge);
+    ASSERT_NE(held.page, textPage);
+
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_EQ(atlas.Find(FontWeight::Bold, 'M', kLarge).page, held.page);
+    const AtlasGlyph again = atlas.Find(FontWeight::Bold, 'W', kLarge);
+    ASSERT_TRUE(again.page);
+    EXPECT_GT(again.uv.Size().x, 0);
+    EXPECT_EQ(atlas.Find(FontWeight::Bold, 'a', 30).page, textPage);
+}
+
+TEST_F(Typesetting, AFullAtlasStartsAfreshAndATextMovesOffItsOldPage) {
+    format.size = 200;
+    GlyphAtlas atlas(fonts);
+    const TextLayout layout = LayOutText(fonts, "A", format, kDesignSize);
+    TextMesh mesh;
+    DrawList list;
+    mesh.Draw(list, atlas, layout, {}, {});
+    const std::weak_ptr<const Sprite> firstPage = list.Batches().front().sprite;
+    for (char32_t code = 'B'; code <= 'Z' && atlas.Generation() == 0; ++code) atlas.Find(FontWeight::Bold, code, 480);
+    ASSERT_NE(atlas.Generation(), 0);
+
+    list.Clear();
+    EXPECT_FALSE(firstPage.expired());
+    mesh.Draw(list, atlas, layout, {}, {});
+    list.Clear();
     EXPECT_TRUE(firstPage.expired());
 }
 
