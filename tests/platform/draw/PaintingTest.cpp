@@ -43,6 +43,13 @@ protected:
         return halves;
     }
 
+    /// Halves baked into `folder` as `name`, as the build bakes a picture of 16 by 16 design pixels.
+    static SpritePtr BakedHalves(const TempFolder& folder, const std::string& name) {
+        ReplaceFile(folder.Path() / (name + ".png"), Halves().EncodePng());
+        ReplaceFile(folder.Path() / (name + ".meta"), "16 16 0 0 0 0");
+        return Sprite::FromBaked(folder.Path(), name);
+    }
+
     /// A pixel on the left of the picture drawn over the whole screen at `scale`.
     Rgba PaintAt(const SpritePtr& sprite, float scale) {
         list.Clear();
@@ -199,9 +206,7 @@ TEST_F(Painting, LetsGoOfAPictureThatIsNoLongerPainted) {
 // has been decoded, in full and in its reduced copies.
 TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
     const TempFolder folder;
-    ReplaceFile(folder.Path() / "halves.png", Halves().EncodePng());
-    ReplaceFile(folder.Path() / "halves.meta", "16 16 0 0 0 0");
-    const SpritePtr sprite = Sprite::FromBaked(folder.Path(), "halves");
+    const SpritePtr sprite = BakedHalves(folder, "halves");
     Painter preparing(renderer.get(), 1);
     const auto paintAt = [&](float scale) {
         list.Clear();
@@ -232,9 +237,7 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
     // after it on the one thread is ready, and it is not.
     PicturePreparer* preparer = PicturePreparer::Current();
     ASSERT_NE(preparer, nullptr);
-    ReplaceFile(folder.Path() / "after.png", Halves().EncodePng());
-    ReplaceFile(folder.Path() / "after.meta", "16 16 0 0 0 0");
-    const SpritePtr after = Sprite::FromBaked(folder.Path(), "after");
+    const SpritePtr after = BakedHalves(folder, "after");
     const std::array<SpritePtr, 2> again{sprite, after};
     PrepareAhead(again);
     for (int wait = 0; wait < 5000 && !preparer->IsReady(*after, false); ++wait)
@@ -247,9 +250,7 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
 // own copy is made. Once something is scratched off, it stays plain until then.
 TEST_F(Painting, AMaskedCoverShowsTheCoverTheWindowHoldsWhileItIsMade) {
     const TempFolder folder;
-    ReplaceFile(folder.Path() / "cover.png", Halves().EncodePng());
-    ReplaceFile(folder.Path() / "cover.meta", "16 16 0 0 0 0");
-    const SpritePtr cover = Sprite::FromBaked(folder.Path(), "cover");
+    const SpritePtr cover = BakedHalves(folder, "cover");
     Painter preparing(renderer.get(), 1);
     Add(list, cover, kDesignScreen, kOpaqueWhite, {});
     preparing.Paint(list);
