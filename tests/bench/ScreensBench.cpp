@@ -15,6 +15,7 @@
 #include "game/screens/TLPreview.h"
 #include "game/start/ContinueView.h"
 #include "game/viewkit/RewardCanvas.h"
+#include "platform/input/Probe.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/window/Window.h"
@@ -46,12 +47,15 @@ std::vector<Screen> AllScreens() {
     return screens;
 }
 
-/// A resting board with every entrance on, from which screens are opened.
+/// A resting board with every entrance on, from which screens are opened. With a window, that shows the loading
+/// screen as the game's own does.
 class Lobby : public Playing {
 public:
-    Lobby() {
+    explicit Lobby(Window* window = nullptr) {
         Server().SetConfigValue("RewardConfig.showFreeBubble", false);
+        if (window) AfterEachFrame([window] { ShowLoading(*window); });
         LaunchToBoard();
+        AfterEachFrame({});
         for (const auto& [name, view] : BaseView::OpenViews()) m_residents.push_back(name);
     }
 
@@ -65,6 +69,10 @@ public:
     }
 
 private:
+    static void ShowLoading(Window& window) {
+        if (Probe::Find("LoadingView")) window.Show();
+    }
+
     std::vector<std::string> m_residents;
 };
 
@@ -93,7 +101,7 @@ void OpeningAScreen(benchmark::State& state, const Screen& screen) {
     Window window("Lumo");
     Figures figures(state);
     for (auto _ : state) {
-        Lobby lobby;
+        Lobby lobby(&window);
         window.Show();
         figures.AtMost("first", TimeOpening(lobby, window, screen), "ms", 16);
         figures.AtMost("again", TimeOpening(lobby, window, screen), "ms", 4);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/draw/DriverWarmUp.h"
 #include "platform/draw/Painter.h"
 #include "platform/draw/Repaint.h"
 #include "platform/input/Input.h"
@@ -150,6 +151,7 @@ Window::Window(const std::string& title)
       m_target(nullptr, SDL_DestroyTexture) {
     if (!m_renderer) ThrowNoWindow(SDL_GetError());
     m_painter = std::make_unique<Painter>(m_renderer.get(), kPreparingThreads);
+    m_warmUp = std::make_unique<DriverWarmUp>(m_renderer.get());
     // The game takes a while to get its first frame ready; meanwhile the window shows the backdrop rather than
     // whatever was behind it.
     m_painter->Paint(m_frame);
@@ -198,6 +200,13 @@ void Window::Show() {
     ShowKeptPicture();
     Present();
     std::swap(m_frame, m_shown);
+    WarmUpDriver();
+}
+
+// The first pictures are the loading screen's, which has time to spare; the picture before them is only the backdrop.
+void Window::WarmUpDriver() {
+    if (!m_warmUp || m_shown.Batches().empty()) return;
+    if (!m_warmUp->Step()) m_warmUp.reset();
 }
 
 void Window::Present() {

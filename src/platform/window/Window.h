@@ -15,6 +15,7 @@ union SDL_Event;
 
 namespace platform {
 
+class DriverWarmUp;
 class Painter;
 
 /// The desktop window: hands the player's input and the app's lifecycle to the current runtime, and shows its scene.
@@ -53,6 +54,8 @@ private:
     void ShowKeptPicture();
     /// Until it is known where the picture is best kept, each present also finds that out.
     void Present();
+    /// Once the game's first picture is on show, a step at each frame until the driver has all its pipelines.
+    void WarmUpDriver();
     Vec2 Size() const;
     /// In the renderer's pixels, which a dense display has more of than the window has points.
     glm::ivec2 OutputSize() const;
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_renderer;
     std::unique_ptr<Painter> m_painter;
+    std::unique_ptr<DriverWarmUp> m_warmUp;
     DrawList m_frame;
     DrawList m_shown;
     /// The frame with its batches joined, which is what is painted. The lists above stay as drawn, since their

@@ -1,10 +1,12 @@
 #include <SDL_render.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <thread>
 
+#include "platform/draw/DriverWarmUp.h"
 #include "platform/draw/Filtering.h"
 #include "platform/draw/MaskedPicture.h"
 #include "platform/draw/Painter.h"
@@ -388,6 +390,37 @@ TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
             EXPECT_TRUE(std::ranges::equal(shown.Pixels(), expected.Pixels())) << name;
         }
     }
+}
+
+// Between two frames, onto an output that keeps its picture.
+TEST_F(Painting, WarmingUpTheDriverLeavesTheOutputAndTheRendererAsTheyWere) {
+    Add(list, nullptr, {{0, 0}, {375, 1334}}, kBlue);
+    const Bitmap shown = Paint();
+    const SDL_Rect clip{10, 20, 30, 40};
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_ADD);
+    SDL_SetRenderDrawColor(renderer.get(), 1, 2, 3, 4);
+
+    DriverWarmUp warmUp(renderer.get());
+    int steps = 1;
+    for (; warmUp.Step(); ++steps) ASSERT_LT(steps, 100);
+    SDL_RenderFlush(renderer.get());
+
+    EXPECT_TRUE(warmUp.IsDone());
+    EXPECT_GT(steps, 1) << "spread over frames";
+    EXPECT_TRUE(std::ranges::equal(ToBitmap(surface).Pixels(), shown.Pixels())) << "nothing reached the output";
+    EXPECT_EQ(SDL_GetRenderTarget(renderer.get()), nullptr);
+    SDL_Rect clipAfter{};
+    SDL_RenderGetClipRect(renderer.get(), &clipAfter);
+    EXPECT_TRUE(SDL_RectEquals(&clipAfter, &clip));
+    SDL_BlendMode blend{};
+    SDL_GetRenderDrawBlendMode(renderer.get(), &blend);
+    EXPECT_EQ(blend, SDL_BLENDMODE_ADD);
+    SDL_Color color{};
+    SDL_GetRenderDrawColor(renderer.get(), &color.r, &color.g, &color.b, &color.a);
+    EXPECT_EQ((Rgba{color.r, color.g, color.b, color.a}), (Rgba{1, 2, 3, 4}));
+    EXPECT_FALSE(warmUp.Step());
+    EXPECT_TRUE(std::ranges::equal(Paint().Pixels(), shown.Pixels()));
 }
 
 TEST(DrawList, BatchesNeighboursAndKnowsAnUnchangedFrame) {
