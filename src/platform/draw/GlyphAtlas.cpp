@@ -77,14 +77,18 @@ PixelRect GlyphAtlas::Reserve(Filling& filling, int width, int height) {
 
 void GlyphAtlas::StartPage(Filling& filling) {
     MarkNewGlyphs();
-    if (++m_pageCount > kMaxPages) {
+    std::erase_if(m_pages, [](const auto& page) { return page.expired(); });
+    if (m_pages.size() >= kMaxPages) {
         m_glyphs.clear();
-        m_pageCount = 1;
+        m_pages.clear();
         ++m_generation;
+    } else {
+        std::erase_if(m_glyphs, [](const auto& glyph) { return glyph.second.inked && glyph.second.page.expired(); });
     }
     filling.pixels = std::make_shared<Bitmap>(kPageSide, kPageSide, Rgba{255, 255, 255, 0});
     filling.page = Sprite::FromLiveBitmap("glyphs", filling.pixels);
     filling.shelf = {};
+    m_pages.push_back(filling.page);
 }
 
 }  // namespace platform

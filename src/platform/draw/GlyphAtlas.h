@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/draw/Fonts.h"
 #include "platform/draw/Sprite.h"
@@ -22,7 +23,8 @@ struct AtlasGlyph {
 /// gone is rasterised again when it is asked for.
 class GlyphAtlas {
 public:
-    static constexpr int kMaxPages = 16;
+    /// Pages still alive when a new one is started; past that, every text finds its glyphs anew.
+    static constexpr std::size_t kMaxPages = 16;
 
     explicit GlyphAtlas(Fonts& fonts) : m_fonts(fonts) {}
 
@@ -71,7 +73,8 @@ private:
     Fonts& m_fonts;
     std::unordered_map<std::uint64_t, Entry> m_glyphs;
     std::array<Filling, kKinds> m_filling;
-    int m_pageCount = 0;
+    /// Every page started since glyphs were last found anew; those that have gone are dropped as a page starts.
+    std::vector<std::weak_ptr<const Sprite>> m_pages;
     std::uint32_t m_generation = 0;
 };
 

@@ -27,23 +27,17 @@ void GiveEachPictureItsOwnPages() {
 /// A copy at the resting size is made only where it saves a good part of the level's pixels.
 constexpr double kFittedFrom = 1.15;
 
-/// What a thread could not make, such as a picture that found no memory, shows as nothing rather than ending the
-/// program; the frame would have logged the error and gone on too.
-template <typename Making, typename Instead>
-auto OrLogged(Making making, Instead instead) -> decltype(making()) {
+/// What a thread could not make, such as a picture that found no memory, is logged rather than ending the program, and
+/// stays in the works: the window goes on without it, and a scratch card's cover stays plain.
+template <typename Making>
+auto OrLogged(Making making) -> std::optional<decltype(making())> {
     try {
         return making();
     } catch (const std::exception& error) {
         Log::Error(std::string("A picture could not be prepared: ") + error.what());
-        return instead();
+        return std::nullopt;
     }
 }
-
-Prepared Clear() {
-    return {.levels = Levels(kMaxHalvings + 1, Bitmap(1, 1))};
-}
-
-void Nothing() {}
 
 }  // namespace
 
@@ -161,7 +155,7 @@ void PicturePreparer::Run() {
             const std::function<void()> decoding = std::move(m_decodings.front());
             m_decodings.pop_front();
             lock.unlock();
-            OrLogged(decoding, Nothing);
+            OrLogged([&] { return (decoding(), true); });
             lock.lock();
             continue;
         }
@@ -170,7 +164,7 @@ void PicturePreparer::Run() {
         // Only Take and ForgetUntaken erase, and only entries that are ready, so this one stays while it is made.
         const SpritePtr sprite = m_entries.at(key).sprite;
         lock.unlock();
-        Prepared levels = OrLogged([&] { return PrepareLevels(*sprite, key.second, m_outputScale); }, Clear);
+        std::optional<Prepared> levels = OrLogged([&] { return PrepareLevels(*sprite, key.second, m_outputScale); });
         lock.lock();
         m_entries.at(key).levels = std::move(levels);
     }

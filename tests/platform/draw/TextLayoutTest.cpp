@@ -157,6 +157,7 @@ TEST_F(Typesetting, AGlyphsPageLivesWhileATextIsDrawnFromIt) {
     EXPECT_EQ(atlas.Find(FontWeight::Bold, 'a', 30).page, textPage);
 }
 
+// Only pages that are still drawn from fill the atlas; those let go make room.
 TEST_F(Typesetting, AFullAtlasStartsAfreshAndATextMovesOffItsOldPage) {
     format.size = 200;
     GlyphAtlas atlas(fonts);
@@ -165,8 +166,16 @@ TEST_F(Typesetting, AFullAtlasStartsAfreshAndATextMovesOffItsOldPage) {
     DrawList list;
     mesh.Draw(list, atlas, layout, {}, {});
     const std::weak_ptr<const Sprite> firstPage = list.Batches().front().sprite;
-    for (char32_t code = 'B'; code <= 'Z' && atlas.Generation() == 0; ++code) atlas.Find(FontWeight::Bold, code, 480);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (char32_t code = 'B'; code <= 'Z'; ++code) atlas.Find(FontWeight::Bold, code, 480);
+    }
+    ASSERT_EQ(atlas.Generation(), 0) << "pages that nothing draws from";
+    std::vector<SpritePtr> held;
+    // Ideographs are as wide as they are high, so that each fills a page of its own.
+    for (char32_t code = 0x4E00; code < 0x4E40 && atlas.Generation() == 0; ++code)
+        held.push_back(atlas.Find(FontWeight::Bold, code, 480).page);
     ASSERT_NE(atlas.Generation(), 0);
+    EXPECT_GE(held.size(), GlyphAtlas::kMaxPages - 1);
 
     list.Clear();
     EXPECT_FALSE(firstPage.expired());
