@@ -56,6 +56,7 @@ public:
         if (!entered) return;
         entry->second.socket = dup(socket);
         entry->second.entered = Clock::now();
+        m_woken.notify_one();
     }
 
     /// The request has arrived in full; answering it has no deadline.
@@ -88,6 +89,8 @@ private:
     void Watch(const std::stop_token& stop) {
         std::unique_lock lock(m_mutex);
         while (!stop.stop_requested()) {
+            // With nothing arriving there is no deadline to keep, and a resting game's server sleeps.
+            if (!m_woken.wait(lock, stop, [this] { return AnyArriving(); })) return;
             m_woken.wait_for(lock, stop, kWatchInterval, [] { return false; });
             const Clock::time_point now = Clock::now();
             for (auto& [worker, connection] : m_open) {
@@ -95,6 +98,10 @@ private:
             }
             MakeRoom(now);
         }
+    }
+
+    bool AnyArriving() const {
+        return std::ranges::any_of(m_open, [](const auto& open) { return open.second.arriving; });
     }
 
     /// Cuts the longest arriving requests past their grace, one for each waiting connection that no cut already
