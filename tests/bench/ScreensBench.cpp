@@ -1,8 +1,7 @@
-#include <malloc.h>
-
 #include <functional>
 
 #include "app/drive/Openers.h"
+#include "bench/support/CountedHeap.h"
 #include "bench/support/Desktop.h"
 #include "bench/support/Figures.h"
 #include "bench/support/Playing.h"
@@ -108,18 +107,6 @@ void OpeningAScreen(benchmark::State& state, const Screen& screen) {
     }
 }
 
-/// The allocator counts the blocks in a thread's cache as used, so that cache is filled up first.
-double HeapBytes() {
-    constexpr std::size_t kLargestCached = 1040;
-    for (std::size_t size = 8; size <= kLargestCached; size += 16) {
-        std::array<void*, 16> blocks{};
-        for (void*& block : blocks) benchmark::DoNotOptimize(block = std::malloc(size));
-        for (void* block : blocks) std::free(block);
-    }
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
 struct Holdings {
     double bytes = 0;
     int nodes = 0;
@@ -140,9 +127,9 @@ Holdings HeldAfter(int openings, const Screen& screen) {
     lobby.Wait(kDrainSeconds);
     TheFiles().Flush();
 
-    const Holdings alive{HeapBytes(), TheScene().NodeCount()};
+    const Holdings alive{static_cast<double>(LiveHeapBytes()), TheScene().NodeCount()};
     lobby.Kill();
-    return {alive.bytes - HeapBytes(), alive.nodes};
+    return {alive.bytes - static_cast<double>(LiveHeapBytes()), alive.nodes};
 }
 
 /// A run with 1,000 more openings against one without them. Anything kept of each would be a block of 32 bytes or more.
