@@ -31,13 +31,13 @@ void Play(const app::Options& options) {
             server.emplace(serverOptions, 0, sandbox::HttpsListener::kWorkersForOneClient, certificate).Server());
     }
 
+    // The libraries that the first frame has no need of open one after the other beside the making of the game, first
+    // the one that the first request waits for; the window would wait for them had they been linked. While one opens
+    // no thread can start, so they come after the threads of the window and the server.
     Environment environment = world.GetEnvironment();
-    environment.audio = std::make_shared<MixerAudioDevice>();
-    // The libraries that the first frame has no need of open beside the making of the game; the window would wait for
-    // them had they been linked. While one opens, no thread can start, so they come after those of the window, the
-    // server and the sound.
     environment.web = std::make_shared<CurlWebClient>(server ? server->CertificateFile().string() : options.caFile);
     Bitmap::LoadCodecsAhead();
+    environment.audio = std::make_shared<MixerAudioDevice>();
     environment.addresses = std::make_shared<SystemAddressOpener>();
 
     app::App game(std::move(environment));

@@ -16,8 +16,8 @@ struct SharedLibrary {
     /// The address of a call of the library, or null.
     void* Find(const char* name) const;
 
-    /// Starts opening `file` on a thread of its own; later calls for the same file share that one opening. The
-    /// process's exit waits for an opening still under way.
+    /// Starts opening `file` on the thread that opens libraries, after those asked for before it; later calls for the
+    /// same file share that one opening. The process's exit waits for the openings still to come.
     static std::shared_future<SharedLibrary> Open(const std::string& file);
 };
 
