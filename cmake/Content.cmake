@@ -18,7 +18,8 @@ endmacro()
 # Spreads the edges of a drawn picture with the code that does it at run time for pictures from elsewhere. Only what
 # that needs is built into it, so that changing the rest of the platform bakes nothing again.
 add_executable(lumo-spread-edges src/app/SpreadEdgesMain.cpp src/platform/draw/Bitmap.cpp
-  src/platform/draw/Filtering.cpp src/platform/draw/SdlHandles.cpp src/platform/draw/Sprite.cpp)
+  src/platform/draw/Filtering.cpp src/platform/draw/SdlHandles.cpp src/platform/draw/Sprite.cpp
+  src/platform/base/SharedLibrary.cpp src/platform/log/Log.cpp src/platform/log/ConsoleText.cpp src/platform/base/Color.cpp)
 target_link_libraries(lumo-spread-edges PRIVATE lumo_libraries)
 
 file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${content_source} ${content_source}/pictures/*.svg)

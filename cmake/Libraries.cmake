@@ -1,13 +1,14 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_ttf libcurl openssl zlib re2 pugixml fmt spdlog cpp-httplib sqlite3)
-# The sound's mixer is loaded while the game runs (platform/audio/MixerAudioDevice.cpp); building needs its header only.
-pkg_check_modules(Mixer REQUIRED SDL2_mixer)
+  sdl2 SDL2_ttf openssl zlib re2 pugixml fmt spdlog cpp-httplib sqlite3)
+# The sound's mixer, the transfer library and the pictures' are loaded while the game runs (platform/audio/
+# MixerAudioDevice.cpp, platform/web/CurlWebClient.cpp, platform/draw/Bitmap.cpp); building needs their headers only.
+pkg_check_modules(Loaded REQUIRED SDL2_mixer libcurl SDL2_image)
 
 # What every floor is compiled and linked with. Which floor may include which library is checked by the tests.
 add_library(lumo_libraries INTERFACE)
-target_include_directories(lumo_libraries INTERFACE ${PROJECT_SOURCE_DIR}/src ${Mixer_INCLUDE_DIRS})
+target_include_directories(lumo_libraries INTERFACE ${PROJECT_SOURCE_DIR}/src ${Loaded_INCLUDE_DIRS})
 target_compile_definitions(lumo_libraries INTERFACE LUMO_VERSION="${PROJECT_VERSION}")
 target_link_libraries(lumo_libraries INTERFACE PkgConfig::System Threads::Threads ${CMAKE_DL_LIBS})
 

@@ -6,9 +6,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <future>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/base/SharedLibrary.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -93,15 +93,15 @@ struct Loaded {
     std::string failure;
 };
 
+constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
+
 Loaded Load() {
-    static constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
-    // Never closed: the library is opened once for the process.
-    void* handle = dlopen(kFile, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return {.failure = dlerror()};
+    const SharedLibrary& opened = SharedLibrary::Open(kFile).get();
+    if (!opened.handle) return {.failure = opened.failure};
     static MixerAudioDevice::Library library;
     bool complete = true;
-#define LUMO_MIXER_FIND(name)                                                 \
-    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+#define LUMO_MIXER_FIND(name)                                               \
+    library.name = reinterpret_cast<decltype(&::name)>(opened.Find(#name)); \
     complete = complete && library.name != nullptr;
     LUMO_MIXER_CALLS(LUMO_MIXER_FIND)
 #undef LUMO_MIXER_FIND
@@ -117,7 +117,9 @@ const Loaded& LoadOnce() {
 
 }  // namespace
 
-MixerAudioDevice::MixerAudioDevice() : m_loading(std::async(std::launch::async, [] { LoadOnce(); })) {}
+MixerAudioDevice::MixerAudioDevice() {
+    SharedLibrary::Open(kFile);
+}
 
 // A clip or the music exists only once the library has loaded.
 void MixerAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,7 +49,6 @@ private:
     bool Stream(const AudioClip& clip, Voice voice, float volume);
     std::optional<int> ChannelOf(Voice voice) const;
 
-    std::future<void> m_loading;
     /// Once open.
     const Library* m_mixer = nullptr;
     State m_state = State::Unopened;

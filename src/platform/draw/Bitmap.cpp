@@ -1,10 +1,14 @@
 #include "platform/draw/Bitmap.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/base/SharedLibrary.h"
 #include "platform/draw/SdlHandles.h"
+#include "platform/log/Log.h"
 
 namespace platform {
 namespace {
@@ -49,6 +53,32 @@ bool IsAllowedJpeg(std::string_view bytes) {
     return false;
 }
 
+constexpr const char* kCodecsFile = "libSDL2_image-2.0.so.0";
+
+/// The pictures' library brings decoders for half a dozen formats with it, though pictures are only ever PNG or JPEG.
+struct Codecs {
+    decltype(&IMG_Load_RW) load = nullptr;
+    decltype(&IMG_SavePNG_RW) savePng = nullptr;
+    /// Why the calls are missing.
+    std::string failure;
+};
+
+Codecs FindCodecs() {
+    const SharedLibrary& library = SharedLibrary::Open(kCodecsFile).get();
+    Codecs codecs{.load = reinterpret_cast<decltype(&IMG_Load_RW)>(library.Find("IMG_Load_RW")),
+                  .savePng = reinterpret_cast<decltype(&IMG_SavePNG_RW)>(library.Find("IMG_SavePNG_RW"))};
+    if (codecs.load && codecs.savePng) return codecs;
+    codecs.failure = library.handle ? fmt::format("{} lacks a call that the game makes", kCodecsFile) : library.failure;
+    Log::Error(fmt::format("There is no pictures' library ({}); no picture can be shown.", codecs.failure));
+    return {.failure = codecs.failure};
+}
+
+/// Found once, by whichever thread decodes first.
+const Codecs& TheCodecs() {
+    static const Codecs codecs = FindCodecs();
+    return codecs;
+}
+
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
@@ -82,23 +112,31 @@ Bitmap::Bitmap(int width, int height, Rgba fill)
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (bytes.size() > kMaxEncodedBytes || !(IsAllowedPng(bytes) || IsAllowedJpeg(bytes))) return std::nullopt;
+    const Codecs& codecs = TheCodecs();
+    if (!codecs.load) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Bitmap bitmap = ToBitmap(SurfacePtr(IMG_Load_RW(stream, /*freesrc=*/1)));
+    Bitmap bitmap = ToBitmap(SurfacePtr(codecs.load(stream, /*freesrc=*/1)));
     if (bitmap.Bounds().IsEmpty()) return std::nullopt;
     return bitmap;
 }
 
 std::string Bitmap::EncodePng() const {
+    const Codecs& codecs = TheCodecs();
+    if (!codecs.savePng) throw std::runtime_error("cannot encode a PNG: " + codecs.failure);
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(m_pixels.data()), m_width, m_height,
                                                                 32, m_width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
     std::string png;
     SDL_RWops stream{};
     stream.write = AppendToString;
     stream.hidden.unknown.data1 = &png;
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, /*freedst=*/0) != 0) {
+    if (!surface || codecs.savePng(surface.get(), &stream, /*freedst=*/0) != 0) {
         throw std::runtime_error(std::string("cannot encode a PNG: ") + SDL_GetError());
     }
     return png;
+}
+
+void Bitmap::LoadCodecsAhead() {
+    SharedLibrary::Open(kCodecsFile);
 }
 
 void Bitmap::Fill(Rgba value) {

@@ -52,6 +52,8 @@ public:
     /// Reads PNG or JPEG. Gives nothing for anything else, and for a picture beyond kMaxDecodedSide.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     std::string EncodePng() const;
+    /// Starts loading the pictures' library on a thread of its own; the first decoding or encoding waits for it.
+    static void LoadCodecsAhead();
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

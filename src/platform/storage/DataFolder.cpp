@@ -60,7 +60,7 @@ public:
             m_stopping = true;
         }
         m_work.notify_one();
-        m_thread.join();
+        if (m_thread.joinable()) m_thread.join();
     }
 
     void Submit(const fs::path& path, Producer producer) {
@@ -70,6 +70,9 @@ public:
         entry.change.swap(change);
         // A file that is failing keeps to the retry interval, however often it changes.
         if (!entry.failing) m_roundWanted = true;
+        // Started at the first change: a program starts few threads of its own as it opens, since none can start
+        // while a library opens beside them.
+        if (!m_thread.joinable()) m_thread = std::thread(&Writer::Run, this);
         m_work.notify_one();
     }
 
@@ -150,7 +153,7 @@ private:
     bool m_roundWanted = false;
     bool m_inRound = false;
     bool m_stopping = false;
-    std::thread m_thread{&Writer::Run, this};
+    std::thread m_thread;
 };
 
 DataFolder::DataFolder(const fs::path& path)

@@ -1,11 +1,15 @@
 #include "platform/web/CurlWebClient.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 #include <strings.h>
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+
+#include "platform/base/SharedLibrary.h"
+#include "platform/log/Log.h"
 
 namespace platform {
 namespace {
@@ -13,6 +17,7 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr const char* kProtocols = "http,https";
 constexpr const char* kSecureProtocol = "https";
+constexpr const char* kLibraryFile = "libcurl.so.4";
 
 /// Such a character would end its line, and let the rest pass for another header.
 bool BreaksLine(const std::string& text) {
@@ -21,31 +26,87 @@ bool BreaksLine(const std::string& text) {
 
 }  // namespace
 
+// The transfer library brings a score of others with it (other protocols, their ciphers, name look-ups, directory
+// services), whose symbols the dynamic linker would all look up before the first frame. It is opened on a thread of
+// its own, and a client waits for it only at its first transfer, with all of its calls found by name.
+#define LUMO_CURL_CALLS(CALL) \
+    CALL(easy_cleanup)        \
+    CALL(easy_getinfo)        \
+    CALL(easy_init)           \
+    CALL(easy_setopt)         \
+    CALL(easy_strerror)       \
+    CALL(global_cleanup)      \
+    CALL(global_init)         \
+    CALL(multi_add_handle)    \
+    CALL(multi_cleanup)       \
+    CALL(multi_info_read)     \
+    CALL(multi_init)          \
+    CALL(multi_perform)       \
+    CALL(multi_remove_handle) \
+    CALL(multi_strerror)      \
+    CALL(multi_wait)          \
+    CALL(slist_append)        \
+    CALL(slist_free_all)      \
+    CALL(version_info)
+
+/// The library's calls, found by name; each is named as the library names it, less its prefix.
+struct CurlWebClient::Library {
+#define LUMO_CURL_FIELD(name) decltype(&::curl_##name) name = nullptr;
+    LUMO_CURL_CALLS(LUMO_CURL_FIELD)
+#undef LUMO_CURL_FIELD
+};
+
+namespace {
+
+/// Null when the library lacks one of the calls.
+std::unique_ptr<const CurlWebClient::Library> FindCalls(const SharedLibrary& library) {
+    auto calls = std::make_unique<CurlWebClient::Library>();
+    bool complete = true;
+#define LUMO_CURL_FIND(name)                                                               \
+    calls->name = reinterpret_cast<decltype(&::curl_##name)>(library.Find("curl_" #name)); \
+    complete = complete && calls->name != nullptr;
+    LUMO_CURL_CALLS(LUMO_CURL_FIND)
+#undef LUMO_CURL_FIND
+    if (!complete) return nullptr;
+    return calls;
+}
+
+}  // namespace
+
 /// The library's state and its pool of connections.
 class CurlWebClient::Session {
 public:
-    Session() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    explicit Session(const Library& library) : curl(library) {
+        curl.global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl.multi_init();
     }
     ~Session() {
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        curl.multi_cleanup(multi);
+        curl.global_cleanup();
     }
 
+    const Library& curl;
     CURLM* multi;
 };
 
 class CurlWebClient::Transfer {
 public:
-    Transfer(CURLM* multi, WebRequest request, Done done, const std::string& caFile)
-        : done(std::move(done)), m_multi(multi), m_request(std::move(request)) {
+    /// Without a session, the transfer is over at once with `failure`.
+    Transfer(const Session* session, WebRequest request, Done done, const std::string& caFile,
+             const std::string& failure)
+        : done(std::move(done)), m_session(session), m_request(std::move(request)) {
+        if (!session) {
+            Fail(failure);
+            return;
+        }
+        m_easy = curl().easy_init();
         try {
+            if (!m_easy) throw std::runtime_error("The transfer library is out of memory");
             SetRequest();
             SetHeaders();
             SetSecurity(caFile);
-            if (const CURLMcode code = curl_multi_add_handle(multi, m_easy)) {
-                throw std::runtime_error(curl_multi_strerror(code));
+            if (const CURLMcode code = curl().multi_add_handle(session->multi, m_easy)) {
+                throw std::runtime_error(curl().multi_strerror(code));
             }
         } catch (const std::runtime_error& error) {
             Fail(error.what());
@@ -53,16 +114,17 @@ public:
     }
 
     ~Transfer() {
-        curl_multi_remove_handle(m_multi, m_easy);
-        curl_easy_cleanup(m_easy);
-        curl_slist_free_all(m_headers);
+        if (!m_session) return;
+        curl().multi_remove_handle(m_session->multi, m_easy);
+        curl().easy_cleanup(m_easy);
+        curl().slist_free_all(m_headers);
     }
 
     void Finish(CURLcode result) {
         if (m_tooLarge) return Fail("The answer is too large");
-        if (result != CURLE_OK) return Fail(m_errorText[0] ? m_errorText : curl_easy_strerror(result));
+        if (result != CURLE_OK) return Fail(m_errorText[0] ? m_errorText : curl().easy_strerror(result));
         long status = 0;
-        curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.error = response.ErrorText();
         finished = true;
@@ -73,6 +135,8 @@ public:
     bool finished = false;
 
 private:
+    const Library& curl() const { return m_session->curl; }
+
     void Fail(std::string reason) {
         response = {.error = std::move(reason)};
         finished = true;
@@ -80,8 +144,8 @@ private:
 
     template <class T>
     void Set(CURLoption option, T value) {
-        if (const CURLcode code = curl_easy_setopt(m_easy, option, value)) {
-            throw std::runtime_error(curl_easy_strerror(code));
+        if (const CURLcode code = curl().easy_setopt(m_easy, option, value)) {
+            throw std::runtime_error(curl().easy_strerror(code));
         }
     }
 
@@ -110,9 +174,9 @@ private:
             std::string line = name;
             line += value.empty() ? ";" : ": ";
             line += value;
-            m_headers = curl_slist_append(m_headers, line.c_str());
+            m_headers = curl().slist_append(m_headers, line.c_str());
         }
-        m_headers = curl_slist_append(m_headers, "Expect:");
+        m_headers = curl().slist_append(m_headers, "Expect:");
         Set(CURLOPT_HTTPHEADER, m_headers);
     }
 
@@ -128,7 +192,7 @@ private:
         if (!caFile.empty()) Set(CURLOPT_CAINFO, caFile.c_str());
         // With a folder of certificates beside the file, the library would read that whole file anew, within a frame,
         // for every connection.
-        if (!caFile.empty() || curl_version_info(CURLVERSION_NOW)->cainfo) {
+        if (!caFile.empty() || curl().version_info(CURLVERSION_NOW)->cainfo) {
             Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
         }
     }
@@ -141,22 +205,37 @@ private:
         return count;
     }
 
-    CURLM* m_multi;
-    CURL* m_easy = curl_easy_init();
+    const Session* m_session;
+    CURL* m_easy = nullptr;
     curl_slist* m_headers = nullptr;
     WebRequest m_request;
     char m_errorText[CURL_ERROR_SIZE] = {};
     bool m_tooLarge = false;
 };
 
-CurlWebClient::CurlWebClient(std::string caFile) : m_caFile(std::move(caFile)) {}
+CurlWebClient::CurlWebClient(std::string caFile) : CurlWebClient(std::move(caFile), kLibraryFile) {}
+
+CurlWebClient::CurlWebClient(std::string caFile, const std::string& libraryFile)
+    : m_caFile(std::move(caFile)), m_libraryFile(libraryFile), m_library(SharedLibrary::Open(libraryFile)) {}
 
 CurlWebClient::~CurlWebClient() = default;
 
+void CurlWebClient::Open() {
+    const SharedLibrary& library = m_library.get();
+    m_calls = FindCalls(library);
+    if (m_calls) {
+        m_session = std::make_unique<Session>(*m_calls);
+        return;
+    }
+    const std::string reason = library.handle ? m_libraryFile + " lacks a call that the game makes" : library.failure;
+    m_failure = fmt::format("There is no network library ({}); every request fails.", reason);
+    Log::Error(m_failure);
+}
+
 WebClient::Id CurlWebClient::Send(WebRequest request, Done done) {
-    if (!m_session) m_session = std::make_unique<Session>();
+    if (!m_session && m_failure.empty()) Open();
     m_transfers[++m_lastId] =
-        std::make_unique<Transfer>(m_session->multi, std::move(request), std::move(done), m_caFile);
+        std::make_unique<Transfer>(m_session.get(), std::move(request), std::move(done), m_caFile, m_failure);
     return m_lastId;
 }
 
@@ -167,13 +246,7 @@ void CurlWebClient::Abort(Id id) {
 
 void CurlWebClient::Poll() {
     if (m_transfers.empty()) return;
-    int count = 0;
-    curl_multi_perform(m_session->multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(m_session->multi, &count)) {
-        void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        static_cast<Transfer*>(transfer)->Finish(message->data.result);
-    }
+    if (m_session) Perform();
 
     // Callbacks send and abort, so the list is fixed before the first of them runs.
     std::vector<Id> finished;
@@ -183,6 +256,17 @@ void CurlWebClient::Poll() {
     for (const Id id : finished) {
         const auto entry = m_transfers.extract(id);
         if (entry && entry.mapped()->done) entry.mapped()->done(entry.mapped()->response);
+    }
+}
+
+void CurlWebClient::Perform() {
+    const Library& curl = m_session->curl;
+    int count = 0;
+    curl.multi_perform(m_session->multi, &count);
+    while (const CURLMsg* message = curl.multi_info_read(m_session->multi, &count)) {
+        void* transfer = nullptr;
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        static_cast<Transfer*>(transfer)->Finish(message->data.result);
     }
 }
 
@@ -196,7 +280,7 @@ std::size_t CurlWebClient::Pending() const {
 }
 
 void CurlWebClient::WaitForActivity(int milliseconds) {
-    if (m_session) curl_multi_wait(m_session->multi, nullptr, 0, milliseconds, nullptr);
+    if (m_session) m_session->curl.multi_wait(m_session->multi, nullptr, 0, milliseconds, nullptr);
 }
 
 }  // namespace platform

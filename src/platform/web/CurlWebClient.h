@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/base/SharedLibrary.h"
 #include "platform/web/WebClient.h"
 
 namespace platform {
@@ -13,8 +14,12 @@ class CurlWebClient final : public WebClient {
 public:
     static constexpr std::size_t kMaxBodyBytes = 16 << 20;
 
-    /// `caFile` holds the certificates to trust in place of the system's. Costs nothing until the first request.
+    /// `caFile` holds the certificates to trust in place of the system's. Starts loading the library on a thread of
+    /// its own; the first request waits for it.
     explicit CurlWebClient(std::string caFile = {});
+    /// With the library in `libraryFile`. A client whose library cannot be loaded answers every request with a
+    /// network error that says so.
+    CurlWebClient(std::string caFile, const std::string& libraryFile);
     ~CurlWebClient() override;
 
     Id Send(WebRequest request, Done done) override;
@@ -26,11 +31,22 @@ public:
     /// Sleeps until a transfer can make progress, or for at most that long. For loops that have no frame to wait for.
     void WaitForActivity(int milliseconds);
 
+    /// The library's calls.
+    struct Library;
+
 private:
     class Session;
     class Transfer;
 
+    void Open();
+    void Perform();
+
     std::string m_caFile;
+    std::string m_libraryFile;
+    std::shared_future<SharedLibrary> m_library;
+    std::unique_ptr<const Library> m_calls;
+    /// Why there is no session, once the library has failed to load.
+    std::string m_failure;
     std::unique_ptr<Session> m_session;
     std::map<Id, std::unique_ptr<Transfer>> m_transfers;
     Id m_lastId = 0;

@@ -20,7 +20,11 @@ void BindLikeLastTime(HttpsListener& listener, const std::filesystem::path& port
 }  // namespace
 
 HttpsServer::HttpsServer(GameServer::Options options, int port, std::size_t workers)
-    : m_certificate(Certificate::LoadOrMake(options.folder)),
+    : HttpsServer(std::move(options), port, workers, {}) {}
+
+HttpsServer::HttpsServer(GameServer::Options options, int port, std::size_t workers,
+                         std::shared_future<Certificate> certificate)
+    : m_certificate(certificate.valid() ? certificate.get() : Certificate::LoadOrMake(options.folder)),
       m_listener(m_certificate, HttpsListener::kArrivalLimit, workers) {
     if (port == 0) {
         BindLikeLastTime(m_listener, options.folder / "port");
@@ -33,5 +37,10 @@ HttpsServer::HttpsServer(GameServer::Options options, int port, std::size_t work
 }
 
 HttpsServer::~HttpsServer() = default;
+
+std::shared_future<Certificate> HttpsServer::MakeCertificateAhead(std::filesystem::path folder) {
+    return std::async(std::launch::async, [folder = std::move(folder)] { return Certificate::LoadOrMake(folder); })
+        .share();
+}
 
 }  // namespace sandbox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "sandbox/server/GameServer.h"
 #include "sandbox/server/transport/HttpsListener.h"
 
@@ -13,7 +15,14 @@ public:
     /// `workers` is how many connections are served at once. Throws a one-line error when the folder or the port
     /// cannot be used.
     explicit HttpsServer(GameServer::Options options, int port = 0, std::size_t workers = HttpsListener::kWorkers);
+    /// With the certificate that `MakeCertificateAhead` has begun for `options.folder`.
+    HttpsServer(GameServer::Options options, int port, std::size_t workers,
+                std::shared_future<Certificate> certificate);
     ~HttpsServer();
+
+    /// Starts loading or making the certificate of `folder` on a thread of its own, for a server made later: the
+    /// first use of the cipher library costs milliseconds, and a new key more.
+    static std::shared_future<Certificate> MakeCertificateAhead(std::filesystem::path folder);
 
     GameServer& Server() { return *m_server; }
     /// What a client must trust.

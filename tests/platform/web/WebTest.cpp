@@ -113,6 +113,22 @@ TEST_F(CurlWeb, ACallbackMayAbortATransferThatEndedInTheSameFrame) {
     EXPECT_EQ(client->Pending(), 0u);
 }
 
+TEST(CurlWebWithoutItsLibrary, AnswersEveryRequestWithANetworkErrorThatSaysWhy) {
+    CurlWebClient client({}, "libno-such-transfer.so");
+    std::vector<WebResponse> answers;
+    for (int i = 0; i < 2; ++i) {
+        client.Send({.url = "http://127.0.0.1:1/"}, [&](const WebResponse& response) { answers.push_back(response); });
+    }
+    client.WaitForActivity(1);
+    client.Poll();
+    ASSERT_EQ(answers.size(), 2u);
+    for (const WebResponse& response : answers) {
+        EXPECT_TRUE(response.IsNetworkError());
+        EXPECT_THAT(response.error, testing::HasSubstr("libno-such-transfer.so"));
+    }
+    EXPECT_EQ(client.Pending(), 0u);
+}
+
 TEST(Url, EscapesAndTakesApart) {
     EXPECT_EQ(EscapePathSegment("a.b_c/../?é #"), "a.b_c%2F..%2F%3F%C3%A9%20%23");
     EXPECT_EQ(EscapePathSegment(".."), "%2E%2E");

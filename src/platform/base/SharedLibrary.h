@@ -1,0 +1,24 @@
+#pragma once
+
+#include <future>
+#include <string>
+
+namespace platform {
+
+/// A library of the system opened while the program runs rather than linked: the dynamic linker would otherwise look
+/// up the symbols of everything it brings with it before the first frame.
+struct SharedLibrary {
+    /// Never closed: a library is opened once for the process.
+    void* handle = nullptr;
+    /// Why it could not be opened.
+    std::string failure;
+
+    /// The address of a call of the library, or null.
+    void* Find(const char* name) const;
+
+    /// Starts opening `file` on the thread that opens libraries, after those asked for before it; later calls for the
+    /// same file share that one opening. The process's exit waits for the openings still to come.
+    static std::shared_future<SharedLibrary> Open(const std::string& file);
+};
+
+}  // namespace platform
