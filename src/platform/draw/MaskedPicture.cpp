@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <string>
 
 #include "platform/draw/Filtering.h"
 #include "platform/draw/Preparing.h"
@@ -12,89 +11,105 @@
 namespace platform {
 namespace {
 
-/// A cover at the size it is shown, and what is on show of it, kept for each picture and size: a card is opened
-/// again and again, and the window keeps the texture of a picture that lives and is shown lately.
-struct Shown {
-    Bitmap cover;
-    std::shared_ptr<Bitmap> combined;
-    SpritePtr sprite;
-    /// Held by the picture that shows it. The window's last list may still hold the sprite of one that is gone.
-    std::shared_ptr<const bool> claim = std::make_shared<bool>();
-};
+/// The two cards on show and the two after them; a run's cards go through ten pictures, a megabyte or so each.
+constexpr std::size_t kKeptCovers = 4;
+/// What is on show of the covers that no card shows now, beyond the cards on show at once.
+constexpr std::size_t kSpareShown = 2;
 
-Shown MakeShown(Bitmap cover) {
-    auto combined = std::make_shared<Bitmap>(cover);
-    SpritePtr sprite = Sprite::FromLiveBitmap("masked", combined);
-    return {std::move(cover), std::move(combined), std::move(sprite)};
+bool IsFree(const std::shared_ptr<MadeCovers::Shown>& shown) {
+    return shown.use_count() == 1;
 }
 
-struct Made {
-    std::weak_ptr<const Sprite> cover;
-    int pixelWidth = 0;
-    std::map<int, Shown> byHalvings;
-    std::uint64_t lastUse = 0;
-};
+std::shared_ptr<MadeCovers::Shown> MakeShown(std::shared_ptr<const Bitmap> cover) {
+    auto combined = std::make_shared<Bitmap>(*cover);
+    SpritePtr sprite = Sprite::FromLiveBitmap("masked", combined);
+    const std::uint32_t wholeAt = combined->Version();
+    return std::make_shared<MadeCovers::Shown>(MadeCovers::Shown{
+        .cover = std::move(cover), .combined = std::move(combined), .sprite = std::move(sprite), .wholeAt = wholeAt});
+}
 
-/// The two cards on show and the two after them; a run's cards go through ten pictures, a few megabytes each.
-constexpr std::size_t kKeptCovers = 4;
-
-/// Lets go of the covers used longest ago beyond the few kept; a card still showing one holds its own share.
-void KeepFew(std::map<std::string, Made>& made) {
-    while (made.size() > kKeptCovers) {
-        made.erase(std::ranges::min_element(made, {}, [](const auto& entry) { return entry.second.lastUse; }));
+/// Puts back the cover's pixels where they were marked changed, by a card that scratched them or for another cover.
+void MakeWhole(MadeCovers::Shown& shown) {
+    const PixelRect changed = shown.combined->ChangedSince(shown.wholeAt);
+    if (changed.IsEmpty()) return;
+    for (int y = changed.top; y < changed.bottom; ++y) {
+        std::copy_n(&shown.cover->At(changed.left, y), changed.Width(), &shown.combined->At(changed.left, y));
     }
+    shown.combined->MarkChanged(changed);
+    shown.wholeAt = shown.combined->Version();
+}
+
+}  // namespace
+
+std::shared_ptr<MadeCovers::Shown> MadeCovers::Take(const SpritePtr& picture, float shownWidth) {
+    Made& made = m_made[picture.get()];
+    if (made.picture.lock() != picture) made = {picture};
+    made.lastUse = ++m_uses;
+    KeepFew();
+    if (made.levels.empty() && !MakeFirstLevels(made, picture, shownWidth)) return nullptr;
+    std::shared_ptr<Shown> shown = ShownOf(Level(made, HalvingsFor(made.levels.at(0)->Width(), shownWidth)));
+    shown->lastUse = m_uses;
+    return shown;
+}
+
+/// One that shows the cover already, or else the one of the same size that was used longest ago, or else a new one.
+std::shared_ptr<MadeCovers::Shown> MadeCovers::ShownOf(const std::shared_ptr<const Bitmap>& cover) {
+    std::shared_ptr<Shown>* reused = nullptr;
+    for (std::shared_ptr<Shown>& shown : m_shown) {
+        if (!IsFree(shown) || shown->cover->Bounds() != cover->Bounds()) continue;
+        if (shown->cover == cover) {
+            reused = &shown;
+            break;
+        }
+        if (!reused || shown->lastUse < (*reused)->lastUse) reused = &shown;
+    }
+    if (!reused) return m_shown.emplace_back(MakeShown(cover));
+    Shown& shown = **reused;
+    if (shown.cover != cover) {
+        shown.cover = cover;
+        shown.combined->MarkChanged(cover->Bounds());
+    }
+    MakeWhole(shown);
+    return *reused;
 }
 
 /// From what was made ahead for the window, so that a card's cover is not decoded as it opens; false while it is
-/// still being made. Without a window, or for a picture in memory, it is made at once.
-bool FirstCover(Made& entry, const SpritePtr& cover, float shownWidth) {
+/// still being made.
+bool MadeCovers::MakeFirstLevels(Made& made, const SpritePtr& picture, float shownWidth) {
     PicturePreparer* preparer = PicturePreparer::Current();
-    std::optional<Prepared> prepared = preparer ? preparer->Take(*cover, false) : std::nullopt;
-    if (!prepared && preparer && !cover->IsInMemory()) {
-        preparer->Ask(cover, false, true);
+    std::optional<Prepared> prepared = preparer ? preparer->Take(*picture, false) : std::nullopt;
+    if (!prepared && preparer && !picture->IsInMemory()) {
+        preparer->Ask(picture, false, true);
         return false;
     }
-    Levels levels = prepared ? std::move(prepared->levels) : Levels{PixelsToSample(*cover, false)};
-    entry.pixelWidth = levels.front().Width();
-    const auto halvings = static_cast<std::size_t>(HalvingsFor(entry.pixelWidth, shownWidth));
+    Levels levels = prepared ? std::move(prepared->levels) : Levels{PixelsToSample(*picture, false)};
+    const auto halvings = static_cast<std::size_t>(HalvingsFor(levels.front().Width(), shownWidth));
     if (halvings > 0 && halvings < levels.size()) {
-        entry.byHalvings.emplace(halvings, MakeShown(std::move(levels[halvings])));
+        made.levels.emplace(halvings, std::make_shared<const Bitmap>(std::move(levels[halvings])));
     }
-    entry.byHalvings.emplace(0, MakeShown(std::move(levels.front())));
+    made.levels.emplace(0, std::make_shared<const Bitmap>(std::move(levels.front())));
     return true;
 }
 
-/// Null while the cover is being prepared.
-Shown* ReducedCover(const SpritePtr& cover, float shownWidth) {
-    // A card asks for its baked picture anew at each opening, so those are known by name.
-    static std::map<std::string, Made> made;
-    static std::uint64_t uses = 0;
-    const bool isBaked = !cover->IsInMemory();
-    Made& entry = made[isBaked ? cover->Name() : "in memory at " + std::to_string(std::uintptr_t(cover.get()))];
-    if (!isBaked && entry.cover.lock() != cover) entry = {cover};
-    entry.lastUse = ++uses;
-    KeepFew(made);
-    if (entry.byHalvings.empty() && !FirstCover(entry, cover, shownWidth)) return nullptr;
-    const int halvings = HalvingsFor(entry.pixelWidth, shownWidth);
-    if (const auto found = entry.byHalvings.find(halvings); found != entry.byHalvings.end()) return &found->second;
-    Bitmap pixels = entry.byHalvings.at(0).cover;
+const std::shared_ptr<const Bitmap>& MadeCovers::Level(Made& made, int halvings) {
+    if (const auto found = made.levels.find(halvings); found != made.levels.end()) return found->second;
+    Bitmap pixels = *made.levels.at(0);
     for (int left = halvings; left > 0; --left) pixels = Halved(pixels);
-    return &entry.byHalvings.emplace(halvings, MakeShown(std::move(pixels))).first->second;
+    return made.levels.emplace(halvings, std::make_shared<const Bitmap>(std::move(pixels))).first->second;
 }
 
-/// The kept one when nobody else shows it, with the cover whole again; otherwise one of its own. Nothing while the
-/// cover is being prepared.
-std::optional<Shown> CoverPixels(const SpritePtr& cover, const Bitmap& mask, float shownWidth) {
-    if (!cover) return MakeShown(Bitmap(mask.Width(), mask.Height(), Rgba::From(kWhite)));
-    Shown* kept = ReducedCover(cover, shownWidth);
-    if (!kept) return std::nullopt;
-    if (kept->claim.use_count() > 1) return MakeShown(kept->cover);
-    if (!std::ranges::equal(kept->combined->Pixels(), kept->cover.Pixels())) {
-        std::ranges::copy(kept->cover.Pixels(), kept->combined->Pixels().begin());
-        kept->combined->MarkChanged(kept->cover.Bounds());
+/// Lets go of the covers used longest ago beyond the few kept, and of what is on show of them beyond a few spares; a
+/// card still showing one holds its own share.
+void MadeCovers::KeepFew() {
+    while (m_made.size() > kKeptCovers) {
+        m_made.erase(std::ranges::min_element(m_made, {}, [](const auto& entry) { return entry.second.lastUse; }));
     }
-    return *kept;
+    std::ranges::sort(m_shown, std::greater{}, [](const auto& shown) { return shown->lastUse; });
+    std::size_t spares = 0;
+    std::erase_if(m_shown, [&](const auto& shown) { return IsFree(shown) && ++spares > kSpareShown; });
 }
+
+namespace {
 
 bool IsClear(const Bitmap& mask) {
     return std::ranges::all_of(mask.Pixels(), [](Rgba pixel) { return pixel.a == 0; });
@@ -118,22 +133,23 @@ struct Between {
 
 }  // namespace
 
-MaskedPicture::MaskedPicture(const SpritePtr& cover, std::shared_ptr<const Bitmap> mask, float shownWidth)
-    : m_mask(std::move(mask)), m_source(cover), m_shownWidth(shownWidth) {
+MaskedPicture::MaskedPicture(MadeCovers& covers, const SpritePtr& cover, std::shared_ptr<const Bitmap> mask,
+                             float shownWidth)
+    : m_covers(covers), m_mask(std::move(mask)), m_source(cover), m_shownWidth(shownWidth) {
     TakeCover();
 }
 
 bool MaskedPicture::TakeCover() {
-    if (m_sprite) return true;
-    std::optional<Shown> shown = CoverPixels(m_source, *m_mask, m_shownWidth);
-    if (!shown) return false;
-    m_cover = std::move(shown->cover);
-    m_combined = std::move(shown->combined);
-    m_sprite = std::move(shown->sprite);
-    m_claim = std::move(shown->claim);
+    if (m_shown) return true;
+    if (m_source) {
+        m_shown = m_covers.Take(m_source, m_shownWidth);
+    } else {
+        m_shown = MakeShown(std::make_shared<const Bitmap>(m_mask->Width(), m_mask->Height(), Rgba::From(kWhite)));
+    }
+    if (!m_shown) return false;
     m_maskVersion = m_mask->Version();
     // A clear mask leaves the cover as it is.
-    if (!IsClear(*m_mask)) Combine(m_cover.Bounds());
+    if (!IsClear(*m_mask)) Combine(m_shown->cover->Bounds());
     return true;
 }
 
@@ -141,36 +157,40 @@ const SpritePtr& MaskedPicture::Current() {
     if (!TakeCover()) return WhileMade();
     const PixelRect changed = m_mask->ChangedSince(m_maskVersion);
     m_maskVersion = m_mask->Version();
-    if (changed.IsEmpty()) return m_sprite;
+    if (changed.IsEmpty()) return m_shown->sprite;
 
     // A pixel of the mask also weighs on what lies up to its neighbours.
-    const auto x = [&](int pixel) { return pixel * m_cover.Width() / m_mask->Width(); };
-    const auto y = [&](int pixel) { return pixel * m_cover.Height() / m_mask->Height(); };
+    const Bitmap& cover = *m_shown->cover;
+    const auto x = [&](int pixel) { return pixel * cover.Width() / m_mask->Width(); };
+    const auto y = [&](int pixel) { return pixel * cover.Height() / m_mask->Height(); };
     const PixelRect area{x(changed.left - 1), y(changed.top - 1), x(changed.right + 1) + 1, y(changed.bottom + 1) + 1};
-    Combine(area.Intersection(m_cover.Bounds()));
-    return m_sprite;
+    Combine(area.Intersection(cover.Bounds()));
+    return m_shown->sprite;
 }
 
 const SpritePtr& MaskedPicture::WhileMade() const {
+    static const SpritePtr kPlain;
     // A card that lay behind drew its cover whole, and the window still has that; nothing is scratched off it yet.
     const PicturePreparer* preparer = PicturePreparer::Current();
     if (preparer && m_source && IsClear(*m_mask) && preparer->IsHeld(*m_source, false)) return m_source;
-    return m_sprite;
+    return kPlain;
 }
 
 void MaskedPicture::Combine(const PixelRect& area) {
+    const Bitmap& cover = *m_shown->cover;
+    Bitmap& combined = *m_shown->combined;
     for (int y = area.top; y < area.bottom; ++y) {
-        const Between rows(y, m_cover.Height(), m_mask->Height());
+        const Between rows(y, cover.Height(), m_mask->Height());
         const Rgba* upper = &m_mask->At(0, rows.first);
         const Rgba* lower = &m_mask->At(0, rows.second);
         for (int x = area.left; x < area.right; ++x) {
-            const Between columns(x, m_cover.Width(), m_mask->Width());
+            const Between columns(x, cover.Width(), m_mask->Width());
             const float erased = rows.Mix(columns.Mix(upper[columns.first].a, upper[columns.second].a),
                                           columns.Mix(lower[columns.first].a, lower[columns.second].a));
-            m_combined->At(x, y).a = static_cast<std::uint8_t>(m_cover.At(x, y).a * (1 - erased / 255) + 0.5f);
+            combined.At(x, y).a = static_cast<std::uint8_t>(cover.At(x, y).a * (1 - erased / 255) + 0.5f);
         }
     }
-    m_combined->MarkChanged(area);
+    combined.MarkChanged(area);
 }
 
 }  // namespace platform

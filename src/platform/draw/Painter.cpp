@@ -20,9 +20,13 @@ SDL_Rect ToSdl(const PixelRect& rect) {
 
 void CopyChanges(const Bitmap& live, const PixelRect& changed, bool grey, SDL_Texture* texture) {
     if (changed.IsEmpty() || !texture) return;
-    Bitmap part = Cropped(live, changed);
-    if (grey) TurnGrey(part);
     const SDL_Rect area = ToSdl(changed);
+    if (!grey) {
+        SDL_UpdateTexture(texture, &area, &live.At(changed.left, changed.top), live.Width() * sizeof(Rgba));
+        return;
+    }
+    Bitmap part = Cropped(live, changed);
+    TurnGrey(part);
     SDL_UpdateTexture(texture, &area, part.Pixels().data(), part.Width() * sizeof(Rgba));
 }
 
@@ -293,7 +297,12 @@ SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
         upload.sprite = batch.sprite;
         upload.pixelWidth = live.Width();
         upload.version = live.Version();
-        MakeLevels(upload, {.levels = {PixelsToSample(*batch.sprite, batch.brush.grey)}}, 0, 0);
+        // Taken as it is unless greyed: a card's cover is a large picture, and is made as the card opens.
+        if (batch.brush.grey) {
+            PlaceTexture(upload, 0, PixelsToSample(*batch.sprite, true));
+        } else {
+            PlaceTexture(upload, 0, live);
+        }
     }
     CopyChanges(live, live.ChangedSince(upload.version), batch.brush.grey, upload.levels[0].get());
     upload.version = live.Version();
@@ -311,7 +320,11 @@ void Painter::MakeLevels(Upload& upload, const Prepared& prepared, int finest, i
 
 void Painter::MakeSlot(Upload& upload, const Prepared& prepared, int slot) const {
     if (upload.levels[slot]) return;
-    upload.levels[slot] = MakeTexture(slot == Upload::kFitted ? prepared.fitted : prepared.levels[slot]);
+    PlaceTexture(upload, slot, slot == Upload::kFitted ? prepared.fitted : prepared.levels[slot]);
+}
+
+void Painter::PlaceTexture(Upload& upload, int slot, const Bitmap& pixels) const {
+    upload.levels[slot] = MakeTexture(pixels);
     upload.levelPaints[slot] = m_paintCount;
     upload.drawn[slot] = false;
 }

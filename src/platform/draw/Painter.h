@@ -94,6 +94,7 @@ private:
     void Await(const SpritePtr& sprite, bool grey);
     void MakeLevels(Upload& upload, const Prepared& prepared, int finest, int coarsest) const;
     void MakeSlot(Upload& upload, const Prepared& prepared, int slot) const;
+    void PlaceTexture(Upload& upload, int slot, const Bitmap& pixels) const;
     SDL_Texture* DrawLevel(Upload& upload, int level) const;
     TexturePtr MakeTexture(const Bitmap& pixels) const;
 

@@ -6,6 +6,7 @@
 #include "platform/draw/DrawList.h"
 #include "platform/draw/MaskedPicture.h"
 #include "platform/resources/Attributes.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform {
 namespace {
@@ -193,7 +194,7 @@ Vec2 Image::NativeSize() const {
 
 const SpritePtr& Image::ShownSprite(float outputWidth) {
     if (!m_mask) return m_sprite;
-    if (!m_masked) m_masked = std::make_unique<MaskedPicture>(m_sprite, m_mask, outputWidth);
+    if (!m_masked) m_masked = std::make_unique<MaskedPicture>(Slot<MadeCovers>(), m_sprite, m_mask, outputWidth);
     return m_masked->Current();
 }
 

@@ -261,11 +261,12 @@ TEST_F(Painting, AMaskedCoverShowsTheCoverTheWindowHoldsWhileItIsMade) {
     preparing.Paint(list);
     ASSERT_TRUE(preparing.Holds(*cover, false));
 
-    MaskedPicture whole(cover, std::make_shared<Bitmap>(4, 4), 16);
+    MadeCovers covers;
+    MaskedPicture whole(covers, cover, std::make_shared<Bitmap>(4, 4), 16);
     EXPECT_NE(whole.Current(), nullptr);
     auto scratched = std::make_shared<Bitmap>(4, 4);
     scratched->At(1, 1) = Rgba::From(kWhite);
-    MaskedPicture holed(cover, scratched, 16);
+    MaskedPicture holed(covers, cover, scratched, 16);
     const SpritePtr& shown = holed.Current();
     EXPECT_TRUE(shown != cover) << "the whole cover would show what was scratched off";
 }
@@ -352,6 +353,7 @@ TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
         return Sprite::FromBaked(folder.Path(), name);
     };
     const auto mask = std::make_shared<Bitmap>(4, 4);
+    MadeCovers covers;
     const auto awaitReady = [](const PicturePreparer& preparer, const Sprite& cover) {
         for (int wait = 0; wait < 5000 && !preparer.IsReady(cover, false); ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -368,7 +370,7 @@ TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
             if (!isAskedAhead) {
                 // Nothing runs on it, so only this thread could make the cover.
                 const PicturePreparer idle(0);
-                EXPECT_EQ(MaskedPicture(cover, mask, shownWidth).Current(), nullptr) << "not decoded here";
+                EXPECT_EQ(MaskedPicture(covers, cover, mask, shownWidth).Current(), nullptr) << "not decoded here";
             }
             {
                 PicturePreparer preparer(1);
@@ -376,14 +378,14 @@ TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
                     preparer.Ask(cover, false, false);
                     ASSERT_TRUE(awaitReady(preparer, *cover));
                 }
-                made.emplace(cover, mask, shownWidth);
+                made.emplace(covers, cover, mask, shownWidth);
                 if (!isAskedAhead) {
                     ASSERT_TRUE(awaitReady(preparer, *cover));
                 }
                 ASSERT_NE(made->Current(), nullptr);
                 EXPECT_FALSE(preparer.IsReady(*cover, false)) << "taken, so that it is not made twice";
             }
-            MaskedPicture madeAtOnce(bake("atOnce" + name), mask, shownWidth);
+            MaskedPicture madeAtOnce(covers, bake("atOnce" + name), mask, shownWidth);
             const Bitmap& expected = *madeAtOnce.Current()->LiveBitmap();
             const Bitmap& shown = *made->Current()->LiveBitmap();
             ASSERT_EQ(shown.Width(), expected.Width()) << name;

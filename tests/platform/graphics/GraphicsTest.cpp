@@ -180,6 +180,28 @@ TEST_F(Graphics, ACoverShownAgainIsWholeAndAnotherKeepsItsHoles) {
     EXPECT_EQ(Quarters(), "####");
 }
 
+// What a card that is gone showed goes to the next card, which shows its own picture whole there.
+TEST_F(Graphics, ACoverHandedOnShowsTheNextPictureWhole) {
+    const auto card = [&](SpritePtr picture, std::shared_ptr<Bitmap> mask) {
+        auto* image = Make<Image>("<image size='200'/>");
+        image->SetSprite(std::move(picture));
+        image->SetMask(std::move(mask));
+        return image->GetNode();
+    };
+    const auto scratched = std::make_shared<Bitmap>(10, 10);
+    Node* first = card(Bands(), scratched);
+    EXPECT_EQ(Quarters(), "####");
+    for (int i = 0; i < 25; ++i) scratched->At(5 + i % 5, i / 5) = kOpaqueWhite;
+    scratched->MarkChanged({5, 0, 10, 5});
+    EXPECT_EQ(Quarters(), "#.##");
+    first->Destroy();
+    Step();
+
+    card(Sprite::FromBitmap("blue", Bitmap(60, 180, kBlue)), std::make_shared<Bitmap>(10, 10));
+    EXPECT_EQ(At({-40, 60}), kBlue);
+    EXPECT_EQ(At({40, 60}), kBlue);
+}
+
 TEST_F(Graphics, ClipsAndAlphaComeFromAbove) {
     Build("<node size='400 200' pos='0 100' clips='true' alpha='0.5'><image size='1000'/></node>");
     EXPECT_EQ(Quarters(), "##..");

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Numbers.h"
 
 namespace Torvane::SDK {
@@ -28,6 +29,15 @@ void BlendRow(std::uint8_t* __restrict mask, const std::uint8_t* __restrict brus
     }
 }
 
+/// The brushes of this run, at each size they were asked for.
+struct KnownCoverages {
+    struct Known {
+        std::weak_ptr<const Sprite> picture;
+        Coverage coverage;
+    };
+    std::map<std::tuple<const Sprite*, int, int>, Known> known;
+};
+
 }  // namespace
 
 Coverage Coverage::Of(const Bitmap& picture, int width, int height) {
@@ -40,12 +50,7 @@ Coverage Coverage::Of(const Bitmap& picture, int width, int height) {
 }
 
 const Coverage& Coverage::Of(const SpritePtr& picture, int width, int height) {
-    struct Known {
-        std::weak_ptr<const Sprite> picture;
-        Coverage coverage;
-    };
-    static std::map<std::tuple<const Sprite*, int, int>, Known> known;
-    Known& entry = known[{picture.get(), width, height}];
+    KnownCoverages::Known& entry = Slot<KnownCoverages>().known[{picture.get(), width, height}];
     if (entry.picture.lock() != picture) entry = {picture, Of(*picture->LoadPixels(), width, height)};
     return entry.coverage;
 }
@@ -77,6 +82,7 @@ void ScratchMask::Stamp(const Coverage& brush, Vec2 centre, Blend blend) {
     const PixelRect area =
         PixelRect{left, top, left + brush.width, top + brush.height}.Intersection(m_bitmap->Bounds());
     if (area.IsEmpty()) return;
+    m_filledWith.reset();
 
     const auto blendRow = blend == Blend::Add ? BlendRow<Blend::Add> : BlendRow<Blend::Subtract>;
     for (int y = area.top; y < area.bottom; ++y) {
@@ -105,6 +111,9 @@ void ScratchMask::Flush() {
 
 void ScratchMask::Fill(bool erased) {
     const std::uint8_t value = erased ? kFull : 0;
+    // A card's mask is cleared as it is first shown, which would otherwise have the whole cover made again.
+    if (m_filledWith == value) return;
+    m_filledWith = value;
     std::ranges::fill(m_erased.values, value);
     m_bitmap->Fill({.a = value});
     m_erasedSum = m_countedPixels * value;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -60,6 +61,8 @@ private:
     platform::PixelRect m_touched;
     std::int64_t m_countedPixels;
     std::int64_t m_erasedSum = 0;
+    /// Set while every pixel is that far rubbed away, as it is at first.
+    std::optional<std::uint8_t> m_filledWith = 0;
 };
 
 }  // namespace Torvane::SDK
