@@ -15,11 +15,14 @@ macro(lumo_copy_content from name)
   list(APPEND content_files "${content_output}/${name}")
 endmacro()
 
-# Spreads the edges of a drawn picture with the code that does it at run time for pictures from elsewhere. Only what
-# that needs is built into it, so that changing the rest of the platform bakes nothing again.
+# Spreads the edges of a drawn picture with the code that does it at run time for pictures from elsewhere. Every
+# picture is baked again when it is linked again, so it is built from those few files alone, against the libraries
+# that read and write pictures: changing the rest of the platform bakes nothing again.
+pkg_check_modules(PictureFiles REQUIRED IMPORTED_TARGET sdl2 SDL2_image fmt)
 add_executable(lumo-spread-edges src/app/SpreadEdgesMain.cpp src/platform/draw/Bitmap.cpp
-  src/platform/draw/Filtering.cpp src/platform/draw/SdlHandles.cpp src/platform/draw/Sprite.cpp)
-target_link_libraries(lumo-spread-edges PRIVATE lumo_libraries)
+  src/platform/draw/EdgeSpreading.cpp src/platform/draw/SdlHandles.cpp)
+target_include_directories(lumo-spread-edges PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(lumo-spread-edges PRIVATE PkgConfig::PictureFiles)
 
 file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${content_source} ${content_source}/pictures/*.svg)
 foreach(picture IN LISTS pictures)
