@@ -144,7 +144,7 @@ TEST_P(OpenGlPainting, DrawsPicturesTexturedAfterTexturesAreMade) {
     next.Clear(painter->CurrentLetterbox().scale);
     Add(next, red, top);
     Add(next, blue, bottom);
-    GetParam().onlyChanges ? painter->PaintChanges(shown, next) : painter->Paint(next);
+    painter->PaintFrame(shown, next, !GetParam().onlyChanges);
     EXPECT_EQ(At({375, 300}), kRed);
     EXPECT_EQ(At({375, 1000}), kBlue);
     EXPECT_EQ(At({375, 650}), kBackgroundColor);
