@@ -15,11 +15,13 @@ macro(lumo_copy_content from name)
   list(APPEND content_files "${content_output}/${name}")
 endmacro()
 
-# Spreads the edges of a drawn picture with the code that does it at run time for pictures from elsewhere. Only what
-# that needs is built into it, so that changing the rest of the platform bakes nothing again.
+# Spreads the edges of a drawn picture with the code that does it at run time for pictures from elsewhere. Every
+# picture is baked again when it is linked again, so it is built from those few files alone: changing the rest of the
+# platform bakes nothing again.
 add_executable(lumo-spread-edges src/app/SpreadEdgesMain.cpp src/platform/draw/Bitmap.cpp
-  src/platform/draw/Filtering.cpp src/platform/draw/SdlHandles.cpp src/platform/draw/Sprite.cpp
-  src/platform/base/SharedLibrary.cpp src/platform/log/Log.cpp src/platform/log/ConsoleText.cpp src/platform/base/Color.cpp)
+  src/platform/draw/EdgeSpreading.cpp src/platform/draw/SdlHandles.cpp src/platform/base/SharedLibrary.cpp
+  src/platform/log/Log.cpp src/platform/log/ConsoleText.cpp src/platform/base/Color.cpp)
+target_include_directories(lumo-spread-edges PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(lumo-spread-edges PRIVATE lumo_libraries)
 
 file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${content_source} ${content_source}/pictures/*.svg)

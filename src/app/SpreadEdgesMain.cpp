@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/draw/Filtering.h"
+#include "platform/draw/EdgeSpreading.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -32,12 +32,6 @@ Rect Enclosing(const Rect& a, const Rect& b) {
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-Rect Reach(std::span<const Vertex> vertices, const Rect& clip) {
-    Rect reach{vertices.front().position, vertices.front().position};
-    for (const Vertex& vertex : vertices) reach = Enclosing(reach, {vertex.position, vertex.position});
-    return reach.Intersection(clip);
-}
-
 template <class T>
 bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
@@ -112,7 +106,7 @@ void DrawList::Regroup() {
     // The batches of a group, in order: each member's successor.
     std::vector<std::size_t> next(batches.size(), batches.size());
     for (std::size_t i = 0; i < batches.size(); ++i) {
-        const Rect reach = Reach(Vertices(batches[i]), batches[i].clip);
+        const Rect reach = Extent::Of(Vertices(batches[i])).Bounds().Intersection(batches[i].clip);
         const std::size_t stop = groups.size() > kRegroupReach ? groups.size() - kRegroupReach : 0;
         std::size_t joined = groups.size();
         for (std::size_t g = groups.size(); g-- > stop;) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -21,6 +23,24 @@ struct Vertex {
     /// From (0, 0) at the picture's top left to (1, 1).
     Vec2 uv{};
     Rgba color;
+};
+
+/// The upright rectangle around the points added to it, inside out until one is.
+struct Extent {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+
+    static Extent Of(std::span<const Vertex> vertices) {
+        Extent extent;
+        for (const Vertex& vertex : vertices) extent.Add(vertex.position);
+        return extent;
+    }
+
+    void Add(Vec2 point) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    Rect Bounds() const { return {low, high}; }
 };
 
 /// How a picture is put on the screen.

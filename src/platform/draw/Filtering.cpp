@@ -9,23 +9,6 @@ namespace {
 /// Bilinear sampling reads two pixels each way, so it serves up to about two of them to an output pixel.
 constexpr float kMaxPixelsPerSample = 2.1f;
 
-Rgba Hidden(Rgba pixel) {
-    pixel.a = 0;
-    return pixel;
-}
-
-/// Wherever a pixel with a colour meets one without along a row or column, the latter takes it, staying clear.
-template <class HasColor>
-void SpreadColor(Rgba* line, int count, int stride, HasColor hasColor) {
-    bool previousHad = hasColor(line[0]);
-    for (int i = stride; i < count * stride; i += stride) {
-        const bool has = hasColor(line[i]);
-        if (has && !previousHad) line[i - stride] = Hidden(line[i]);
-        if (!has && previousHad) line[i] = Hidden(line[i - stride]);
-        previousHad = has;
-    }
-}
-
 Rgba Average(Rgba p, Rgba q, Rgba r, Rgba s) {
     const unsigned alpha = p.a + q.a + r.a + s.a;
     if (alpha == 0) return {};
@@ -91,16 +74,6 @@ Bitmap PixelsToSample(const Sprite& sprite, bool grey) {
     if (grey) TurnGrey(pixels);
     if (!sprite.LiveBitmap() && !sprite.HasSpreadEdges()) SpreadEdges(pixels);
     return pixels;
-}
-
-void SpreadEdges(Bitmap& bitmap) {
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        SpreadColor(&bitmap.At(0, y), bitmap.Width(), 1, [](Rgba pixel) { return pixel.a != 0; });
-    }
-    // What the rows have just coloured counts too, which reaches the diagonal neighbours.
-    for (int x = 0; x < bitmap.Width(); ++x) {
-        SpreadColor(&bitmap.At(x, 0), bitmap.Height(), bitmap.Width(), [](Rgba pixel) { return pixel != Rgba{}; });
-    }
 }
 
 int HalvingsFor(int pixelWidth, float shownWidth) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/draw/DrawList.h"
+#include "platform/draw/EdgeSpreading.h"
 
 // What the window and screenshots both do to a picture before they sample it.
 namespace platform {
@@ -11,8 +12,6 @@ inline constexpr int kMaxHalvings = 4;
 /// neighbours would otherwise draw a dark fringe. A live bitmap is taken as it is, and a baked picture whose edges
 /// were spread as it was baked is only decoded.
 Bitmap PixelsToSample(const Sprite& sprite, bool grey);
-/// Carries the colours of the picture's edges into the clear pixels beside them, which stay clear.
-void SpreadEdges(Bitmap& bitmap);
 
 /// How often to halve a picture that covers `shownWidth` output pixels, so that no pixel is skipped and none shimmers.
 int HalvingsFor(int pixelWidth, float shownWidth);

@@ -111,12 +111,16 @@ void Painter::Paint(const DrawList& list) {
     for (const Batch& batch : list.Batches()) PaintBatch(list, batch, letterbox, kEverywhere);
 }
 
-void Painter::PaintChanges(const DrawList& shown, const DrawList& list) {
-    glm::ivec2 size{};
-    SDL_GetRendererOutputSize(m_renderer, &size.x, &size.y);
-    const Letterbox letterbox = CurrentLetterbox();
-    const std::optional<std::vector<PixelRect>> region = ChangedRegion(shown, list, letterbox, size);
-    region ? PaintWithin(*region, list) : Paint(list);
+void Painter::PaintFrame(const DrawList& shown, const DrawList& list, bool whole) {
+    std::optional<std::vector<PixelRect>> region;
+    if (!whole) {
+        glm::ivec2 size{};
+        SDL_GetRendererOutputSize(m_renderer, &size.x, &size.y);
+        region = ChangedRegion(shown, list, CurrentLetterbox(), size);
+    }
+    m_joined = list;
+    m_joined.Regroup();
+    region ? PaintWithin(*region, m_joined) : Paint(m_joined);
 }
 
 void Painter::PaintWithin(const std::vector<PixelRect>& region, const DrawList& list) {

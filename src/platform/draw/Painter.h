@@ -34,10 +34,10 @@ public:
 
     /// Covers the whole output. Presenting is left to the caller.
     void Paint(const DrawList& list);
-    /// Paints only where `list` differs from `shown`, which the output must show, or all of it when most does.
-    void PaintChanges(const DrawList& shown, const DrawList& list);
-    /// Paints `list` only within the rectangles, in the output's pixels.
-    void PaintWithin(const std::vector<PixelRect>& region, const DrawList& list);
+    /// The window's frame: paints `list` only where it differs from `shown`, which the output must show, or all of it
+    /// when `whole` or when most of it differs. What is painted is `list` with its batches joined, which looks the
+    /// same in fewer calls; what changed is told from the lists as drawn, whose smaller batches tell it more closely.
+    void PaintFrame(const DrawList& shown, const DrawList& list, bool whole);
 
     /// For when the renderer reports that it has lost its textures.
     void ForgetTextures() { m_uploads.clear(); }
@@ -81,6 +81,8 @@ private:
         bool ForgetLevels(std::uint64_t now);
     };
 
+    /// Paints `list` only within the rectangles, in the output's pixels.
+    void PaintWithin(const std::vector<PixelRect>& region, const DrawList& list);
     void ForgetUnused();
     /// Keeps the textures of a batch that stays on show without being painted again.
     void Touch(const Batch& batch, float outputScale);
@@ -102,6 +104,8 @@ private:
     /// By sprite and greyness.
     std::map<std::pair<const Sprite*, bool>, Upload> m_uploads;
     std::vector<Vec2> m_outputPositions;
+    /// The frame last painted, with its batches joined; kept for the memory.
+    DrawList m_joined;
     std::unique_ptr<PicturePreparer> m_preparer;
     /// What the last paint left out, or drew coarser than it should, by sprite and greyness.
     std::vector<std::pair<std::weak_ptr<const Sprite>, bool>> m_awaited;

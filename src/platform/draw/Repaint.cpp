@@ -71,21 +71,11 @@ void AddMerged(std::vector<PixelRect>& rects, PixelRect rect) {
     if (rects.size() > kMostRectangles) MergeCheapestPair(rects);
 }
 
-/// What a batch's triangles, or some of them, reach.
-struct Extent {
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest()};
-
-    void Add(Vec2 position) {
-        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
-        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
-    }
-
-    PixelRect Painted(const Rect& clip, const Letterbox& letterbox) const {
-        const float margin = kMarginPixels / letterbox.scale;
-        return letterbox.ToPixels(Rect{low - margin, high + margin}.Intersection(clip));
-    }
-};
+/// The output's pixels that triangles reaching `extent` may touch within the clip.
+PixelRect Painted(const Extent& extent, const Rect& clip, const Letterbox& letterbox) {
+    const float margin = kMarginPixels / letterbox.scale;
+    return letterbox.ToPixels(Rect{extent.low - margin, extent.high + margin}.Intersection(clip));
+}
 
 /// Where two batches of the same shape differ: the triangles of either that have a vertex that moved or changed. A run
 /// of such triangles, which is mostly one picture's, counts as one change.
@@ -97,7 +87,7 @@ void AddMovedTriangles(const DrawList& a, const Batch& x, const DrawList& b, con
     const std::span<const std::uint32_t> indices = a.Indices(x);
     std::optional<Extent> run;
     const auto endRun = [&] {
-        if (run) addChange(run->Painted(x.clip, letterbox));
+        if (run) addChange(Painted(*run, x.clip, letterbox));
         run.reset();
     };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -120,9 +110,7 @@ void AddMovedTriangles(const DrawList& a, const Batch& x, const DrawList& b, con
 PixelRect PaintedBounds(const DrawList& list, const Batch& batch, const Letterbox& letterbox) {
     const std::span<const Vertex> vertices = list.Vertices(batch);
     if (vertices.empty()) return {};
-    Extent extent;
-    for (const Vertex& vertex : vertices) extent.Add(vertex.position);
-    return extent.Painted(batch.clip, letterbox);
+    return Painted(Extent::Of(vertices), batch.clip, letterbox);
 }
 
 // The batches are matched in order, each with the first alike in the other list not far ahead. Those left

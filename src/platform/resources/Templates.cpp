@@ -34,11 +34,15 @@ std::string Capitalised(std::string tag) {
     return tag;
 }
 
-/// Any value that could be a resource path is tried: the templates name pictures under many attributes.
+/// Any value that could be a resource path is tried: the templates name pictures under many attributes. Only a
+/// picture that is there is loaded, since the pictures remember a path that has none, and most values are names,
+/// colours and numbers.
 void GatherPictures(const Element& element, std::vector<SpritePtr>& pictures) {
+    Resources& resources = TheResources();
     for (const auto& [name, value] : element.attributes) {
         if (value.empty() || value.find_first_of(" {}<>") != std::string::npos) continue;
-        if (SpritePtr sprite = TheResources().LoadSprite(value)) pictures.push_back(std::move(sprite));
+        if (!resources.Locate("pictures", value, ".meta")) continue;
+        if (SpritePtr sprite = resources.LoadSprite(value)) pictures.push_back(std::move(sprite));
     }
     for (const Element& child : element.children) GatherPictures(child, pictures);
 }

@@ -8,7 +8,6 @@
 
 #include "platform/draw/DriverWarmUp.h"
 #include "platform/draw/Painter.h"
-#include "platform/draw/Repaint.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Motion.h"
 #include "platform/runtime/Runtime.h"
@@ -190,13 +189,7 @@ void Window::Show() {
     if (!m_stale && m_frame == m_shown) return;
 
     if (!AimAtKeptPicture()) m_stale = true;
-    std::optional<std::vector<PixelRect>> region;
-    if (!std::exchange(m_stale, false)) {
-        region = ChangedRegion(m_shown, m_frame, m_painter->CurrentLetterbox(), OutputSize());
-    }
-    m_joined = m_frame;
-    m_joined.Regroup();
-    region ? m_painter->PaintWithin(*region, m_joined) : m_painter->Paint(m_joined);
+    m_painter->PaintFrame(m_shown, m_frame, std::exchange(m_stale, false));
     ShowKeptPicture();
     Present();
     std::swap(m_frame, m_shown);
@@ -229,8 +222,7 @@ bool Window::AimAtKeptPicture() {
     if (m_keeping == Keeping::BackBuffer) return true;
     if (m_keeping == Keeping::Unknown) return false;
     SDL_SetRenderTarget(m_renderer.get(), nullptr);
-    glm::ivec2 size{};
-    SDL_GetRendererOutputSize(m_renderer.get(), &size.x, &size.y);
+    const glm::ivec2 size = OutputSize();
     glm::ivec2 kept{-1, -1};
     if (m_target) SDL_QueryTexture(m_target.get(), nullptr, nullptr, &kept.x, &kept.y);
     const bool fits = kept == size;

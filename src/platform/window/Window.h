@@ -68,9 +68,6 @@ private:
     std::unique_ptr<DriverWarmUp> m_warmUp;
     DrawList m_frame;
     DrawList m_shown;
-    /// The frame with its batches joined, which is what is painted. The lists above stay as drawn, since their
-    /// batches tell what changed more closely.
-    DrawList m_joined;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> m_target;
     Keeping m_keeping = Keeping::Unknown;
     std::size_t m_probesDone = 0;

@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <optional>
 #include <stdexcept>
 
 #include "platform/storage/Files.h"
+#include "support/VirtualDisplay.h"
 
 namespace bench {
 namespace {
@@ -67,27 +67,14 @@ double Process::CpuMilliseconds(std::string_view threadName) const {
 }
 
 struct Desktop::State {
-    std::optional<Process> server;
-    std::unique_ptr<Display, decltype(&XCloseDisplay)> display{nullptr, XCloseDisplay};
+    VirtualDisplay server{kWidth, kHeight};
+    std::unique_ptr<Display, decltype(&XCloseDisplay)> display{XOpenDisplay(server.Name().c_str()), XCloseDisplay};
 
     Window Root() const { return XDefaultRootWindow(display.get()); }
 };
 
 Desktop::Desktop() : m_state(std::make_unique<State>()) {
-    // The server writes the number of its display once it is ready.
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
-    m_state->server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                                     fmt::format("{}x{}x24", kWidth, kHeight), "-nolisten", "tcp"});
-    close(ends[1]);
-    std::string name = ":";
-    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
-    close(ends[0]);
-
-    m_state->display.reset(XOpenDisplay(name.c_str()));
-    if (!m_state->display) throw std::runtime_error("Xvfb did not start");
-    setenv("DISPLAY", name.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (!m_state->display) throw std::runtime_error("cannot open Xvfb's display");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

@@ -1,14 +1,10 @@
 #include <SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <string>
 
 #include "platform/draw/Painter.h"
+#include "support/VirtualDisplay.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -34,36 +30,12 @@ struct SystemLibraries {
 #endif
 };
 
-/// A virtual display of its own for as long as this lives.
+/// SDL's video on a virtual display of its own, for as long as this lives.
 class Display {
 public:
-    Display() {
-        int ends[2];
-        if (pipe(ends) != 0) return;
-        const std::string fd = std::to_string(ends[1]);
-        const char* words[] = {"Xvfb",       "-displayfd", fd.c_str(), "-screen", "0",
-                               "320x320x24", "-nolisten",  "tcp",      nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const bool started =
-            posix_spawnp(&m_server, words[0], &quiet, nullptr, const_cast<char**>(words), environ) == 0;
-        posix_spawn_file_actions_destroy(&quiet);
-        close(ends[1]);
-        // The server writes the number of its display once it is ready.
-        std::string name = ":";
-        for (char digit = 0; started && read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
-        close(ends[0]);
-        if (!started || name == ":") return;
-        setenv("DISPLAY", name.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        m_ready = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    }
+    Display() : m_ready(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
     ~Display() {
         if (m_ready) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (m_server == 0) return;
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
     }
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
@@ -71,8 +43,8 @@ public:
     bool IsReady() const { return m_ready; }
 
 private:
-    pid_t m_server = 0;
-    bool m_ready = false;
+    VirtualDisplay m_server{320, 320};
+    bool m_ready;
 };
 
 void Add(DrawList& list, const SpritePtr& sprite, const Rect& rect) {
@@ -90,7 +62,7 @@ struct Way {
 class OpenGlPainting : public testing::TestWithParam<Way> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(display.IsReady()) << "no virtual display: " << SDL_GetError();
+        ASSERT_TRUE(display.IsReady()) << "no video on the virtual display: " << SDL_GetError();
         SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, GetParam().shaders);
         window.reset(SDL_CreateWindow("painting", 0, 0, kOutput.x, kOutput.y, SDL_WINDOW_OPENGL));
         ASSERT_TRUE(window) << SDL_GetError();
@@ -144,7 +116,7 @@ TEST_P(OpenGlPainting, DrawsPicturesTexturedAfterTexturesAreMade) {
     next.Clear(painter->CurrentLetterbox().scale);
     Add(next, red, top);
     Add(next, blue, bottom);
-    GetParam().onlyChanges ? painter->PaintChanges(shown, next) : painter->Paint(next);
+    painter->PaintFrame(shown, next, !GetParam().onlyChanges);
     EXPECT_EQ(At({375, 300}), kRed);
     EXPECT_EQ(At({375, 1000}), kBlue);
     EXPECT_EQ(At({375, 650}), kBackgroundColor);

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/draw/DriverWarmUp.h"
 #include "platform/draw/Filtering.h"
@@ -172,20 +173,62 @@ TEST_F(Painting, APictureAtRestIsDrawnFromACopyOfItsShownSize) {
     EXPECT_TRUE(std::ranges::equal(paintAt(1).Pixels(), atRest.Pixels()));
 }
 
-// Painting only what changed, a picture that appears is drawn there, and the rest is left as it was shown.
-TEST_F(Painting, PaintsAPictureThatAppearsWherePaintingOnlyTheChanges) {
-    Add(list, nullptr, kDesignScreen, kBlue);
-    Paint();
-    DrawList next;
-    Add(next, nullptr, kDesignScreen, kBlue);
-    Add(next, Sprite::FromBitmap("red", Bitmap(8, 8, kRed)), {{100, 100}, {300, 300}});
+// The window paints a frame only where it differs from the one on show, from the frame with its batches joined: the
+// picture is the one painting it whole gives, and the output is left as it was elsewhere, unless most of it changed.
+TEST_F(Painting, PaintsAFrameOnlyWhereItDiffers) {
+    const SpritePtr red = Sprite::FromBitmap("red", Bitmap(8, 8, kRed));
+    const SpritePtr blue = Sprite::FromBitmap("blue", Bitmap(8, 8, kBlue));
+    struct Shape {
+        SpritePtr sprite;
+        Rect rect;
+    };
+    const auto frame = [](const std::vector<Shape>& shapes) {
+        DrawList drawn;
+        for (const Shape& shape : shapes) Add(drawn, shape.sprite, shape.rect);
+        return drawn;
+    };
+    const Shape backdrop{nullptr, kDesignScreen};
+    const Rect left{{0, 0}, {200, 200}};
+    const Rect right{{500, 0}, {700, 200}};
+    const Rect between{{250, 300}, {450, 500}};
+    // Far below all of them, where only painting everything reaches.
+    const glm::ivec2 untouched{40, 128};
+    constexpr Rgba kMark{1, 2, 3, 255};
+    const struct {
+        const char* name;
+        std::vector<Shape> shown;
+        std::vector<Shape> next;
+        bool leavesTheRest;
+    } cases[] = {
+        {"appears", {backdrop}, {backdrop, {red, between}}, true},
+        {"goes", {backdrop, {red, between}}, {backdrop}, true},
+        {"one of a joined pair moves",
+         {backdrop, {red, left}, {blue, between}, {red, right}},
+         {backdrop, {red, left}, {blue, between}, {red, {{500, 100}, {700, 300}}}},
+         true},
+        {"what lay between a joined pair moves onto one",
+         {backdrop, {red, left}, {blue, between}, {red, right}},
+         {backdrop, {red, left}, {blue, {{450, 100}, {650, 300}}}, {red, right}},
+         true},
+        {"most of it", {backdrop}, {backdrop, {red, {{0, 0}, {750, 1200}}}}, false},
+    };
+    for (const auto& each : cases) {
+        const DrawList shown = frame(each.shown);
+        const DrawList next = frame(each.next);
+        painter.PaintFrame(shown, shown, true);
+        SDL_RenderFlush(renderer.get());
+        static_cast<Rgba*>(surface->pixels)[untouched.y * surface->pitch / sizeof(Rgba) + untouched.x] = kMark;
 
-    painter.PaintChanges(list, next);
-    SDL_RenderFlush(renderer.get());
-    const Bitmap painted = ToBitmap(surface);
-
-    EXPECT_EQ(painted.At(30, 20), kRed);
-    EXPECT_EQ(painted.At(60, 100), kBlue);
+        painter.PaintFrame(shown, next, false);
+        SDL_RenderFlush(renderer.get());
+        Bitmap painted = ToBitmap(surface);
+        EXPECT_EQ(painted.At(untouched.x, untouched.y) == kMark, each.leavesTheRest) << each.name;
+        painter.PaintFrame(next, next, true);
+        SDL_RenderFlush(renderer.get());
+        const Bitmap whole = ToBitmap(surface);
+        painted.At(untouched.x, untouched.y) = whole.At(untouched.x, untouched.y);
+        EXPECT_TRUE(std::ranges::equal(painted.Pixels(), whole.Pixels())) << each.name;
+    }
 }
 
 TEST_F(Painting, LetsGoOfAPictureThatIsNoLongerPainted) {

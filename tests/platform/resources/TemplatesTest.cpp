@@ -1,5 +1,10 @@
 #include "platform/resources/Templates.h"
 
+#include <chrono>
+#include <thread>
+
+#include "platform/draw/Preparing.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
 #include "support/RuntimeTest.h"
@@ -79,6 +84,26 @@ TEST_F(TemplatesTest, ABrokenTemplateNamesItselfAndItsFaultAndLeavesNothingBehin
     }
     EXPECT_EQ(TheTemplates().Instantiate("../settings/none"), nullptr);
     EXPECT_EQ(TheScene().NodeCount(), 0);
+}
+
+// Opening a view asks ahead for every picture its template names, whatever the attribute, and by an alias too.
+TEST_F(TemplatesTest, PreparesThePicturesATemplateNamesAhead) {
+    TheTemplates().Define("Test/Pictured", R"(
+        <node name="panel" color="#3A2C6E">
+          <image sprite="Kit/Coin"/>
+          <button name="open" icon="ScratchGameView/Texture/Chest/Chest03"/>
+        </node>)");
+    const PicturePreparer preparer(1);
+    TheTemplates().PreparePicturesOf("Test/Pictured");
+
+    for (const std::string path : {"Kit/Coin", "Kit/Lock"}) {
+        const SpritePtr picture = TheResources().LoadSprite(path);
+        ASSERT_NE(picture, nullptr) << path;
+        for (int wait = 0; wait < 5000 && !preparer.IsReady(*picture, false); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(preparer.IsReady(*picture, false)) << path;
+    }
 }
 
 }  // namespace
