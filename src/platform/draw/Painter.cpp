@@ -1,7 +1,6 @@
 #include "platform/draw/Painter.h"
 
 #include <SDL_render.h>
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -40,15 +39,15 @@ void ResumeTexturing(SDL_Renderer* renderer) {
                           nullptr, 0, 0);
 }
 
-/// The allocator keeps what is freed for its next requests, which a texture's worth of them may never make.
-void GiveBackFreedMemory() {
-    malloc_trim(0);
-}
+/// The allocator keeps what is freed for its next requests, which a texture's worth of them may never make. It is
+/// given back once the frames have freed nothing for this long.
+constexpr std::chrono::milliseconds kQuietBeforeGivingBack{1000};
 
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, int preparingThreads)
     : m_renderer(renderer),
+      m_freedMemory(kQuietBeforeGivingBack),
       m_preparer(preparingThreads > 0 ? std::make_unique<PicturePreparer>(preparingThreads) : nullptr) {
     if (!m_preparer) return;
     m_preparer->SetOutputScale(CurrentLetterbox().scale);
@@ -213,7 +212,7 @@ void Painter::ForgetUnused() {
     });
     bool forgot = erased > 0;
     for (auto& [key, upload] : m_uploads) forgot = upload.ForgetLevels(m_paintCount) || forgot;
-    if (forgot) GiveBackFreedMemory();
+    if (forgot) m_freedMemory.Ask();
     if (m_preparer && m_paintCount % kForgetAfterPaints == 0) m_preparer->ForgetUntaken();
 }
 

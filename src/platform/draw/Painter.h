@@ -9,6 +9,7 @@
 
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Filtering.h"
+#include "platform/draw/MemoryReturner.h"
 #include "platform/draw/Preparing.h"
 #include "platform/draw/SdlHandles.h"
 
@@ -101,6 +102,7 @@ private:
     TexturePtr MakeTexture(const Bitmap& pixels) const;
 
     SDL_Renderer* m_renderer;
+    MemoryReturner m_freedMemory;
     /// By sprite and greyness.
     std::map<std::pair<const Sprite*, bool>, Upload> m_uploads;
     std::vector<Vec2> m_outputPositions;
