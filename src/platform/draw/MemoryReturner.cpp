@@ -2,9 +2,12 @@
 
 #include <malloc.h>
 
+#include <utility>
+
 namespace platform {
 
-MemoryReturner::MemoryReturner(std::chrono::milliseconds quiet) : m_quiet(quiet), m_thread([this] { Run(); }) {}
+MemoryReturner::MemoryReturner(std::chrono::milliseconds quiet, std::chrono::milliseconds longest)
+    : m_quiet(quiet), m_longest(longest), m_thread([this] { Run(); }) {}
 
 MemoryReturner::~MemoryReturner() {
     {
@@ -19,7 +22,7 @@ void MemoryReturner::Ask() {
     {
         const std::scoped_lock lock(m_mutex);
         m_lastAsk = std::chrono::steady_clock::now();
-        m_asked = true;
+        if (!std::exchange(m_asked, true)) m_firstAsk = m_lastAsk;
     }
     m_woken.notify_one();
 }
@@ -29,9 +32,9 @@ void MemoryReturner::Run() {
     for (;;) {
         m_woken.wait(lock, [this] { return m_asked || m_ending; });
         if (m_ending) return;
-        // A later ask puts it off again.
-        if (m_woken.wait_until(lock, m_lastAsk + m_quiet, [this] { return m_ending; })) return;
-        if (std::chrono::steady_clock::now() < m_lastAsk + m_quiet) continue;
+        // A later ask puts it off again, up to the longest wait.
+        if (m_woken.wait_until(lock, Due(), [this] { return m_ending; })) return;
+        if (std::chrono::steady_clock::now() < Due()) continue;
         m_asked = false;
         lock.unlock();
         malloc_trim(0);

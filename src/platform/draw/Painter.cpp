@@ -40,14 +40,15 @@ void ResumeTexturing(SDL_Renderer* renderer) {
 }
 
 /// The allocator keeps what is freed for its next requests, which a texture's worth of them may never make. It is
-/// given back once the frames have freed nothing for this long.
+/// given back once the frames have freed nothing for a second, or after ten seconds of frames that keep freeing.
 constexpr std::chrono::milliseconds kQuietBeforeGivingBack{1000};
+constexpr std::chrono::milliseconds kLongestBeforeGivingBack{10'000};
 
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, int preparingThreads)
     : m_renderer(renderer),
-      m_freedMemory(kQuietBeforeGivingBack),
+      m_freedMemory(kQuietBeforeGivingBack, kLongestBeforeGivingBack),
       m_preparer(preparingThreads > 0 ? std::make_unique<PicturePreparer>(preparingThreads) : nullptr) {
     if (!m_preparer) return;
     m_preparer->SetOutputScale(CurrentLetterbox().scale);
