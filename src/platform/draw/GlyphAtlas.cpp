@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -60,13 +61,23 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
 
 void GlyphAtlas::MarkNewGlyphs() {
     for (Filling& filling : m_filling) {
-        if (filling.unmarked.IsEmpty()) continue;
-        filling.pixels->MarkChanged(filling.unmarked);
+        if (!filling.unmarked.IsEmpty()) filling.pixels->MarkChanged(filling.unmarked);
         filling.unmarked = {};
+        // A page whose texts are all let go, such as a title's that was shown for a moment, goes with them.
+        if (!filling.page) continue;
+        filling.watchedPixels = std::exchange(filling.pixels, nullptr);
+        filling.watchedPage = std::exchange(filling.page, nullptr);
     }
 }
 
+void GlyphAtlas::Hold(Filling& filling) {
+    if (filling.page) return;
+    filling.page = filling.watchedPage.lock();
+    filling.pixels = filling.page ? filling.watchedPixels.lock() : nullptr;
+}
+
 PixelRect GlyphAtlas::Reserve(Filling& filling, int width, int height) {
+    Hold(filling);
     PixelRect& shelf = filling.shelf;
     if (shelf.right + width > kPageSide) shelf = {0, shelf.bottom, 0, shelf.bottom};
     if (!filling.page || shelf.top + height > kPageSide) StartPage(filling);

@@ -19,8 +19,8 @@ struct AtlasGlyph {
 };
 
 /// Glyphs rasterised on demand and packed into a few large pictures, so that a text is drawn in one call. A page lives
-/// for as long as a text that is drawn from it, or while glyphs are still being packed on it; a glyph whose page has
-/// gone is rasterised again when it is asked for.
+/// for as long as a text that is drawn from it, or until the glyphs being packed on it are marked; a glyph whose page
+/// has gone is rasterised again when it is asked for.
 class GlyphAtlas {
 public:
     /// Pages still alive when a new one is started; past that, every text finds its glyphs anew.
@@ -37,7 +37,8 @@ public:
     AtlasGlyph Find(FontWeight weight, char32_t code, int pixelSize, float outline = 0);
 
     /// Marks the glyphs packed since the last call as one change of their page, so that the window sends the page's
-    /// new pixels to the card in one piece rather than one for each glyph, or all of the page for many glyphs.
+    /// new pixels to the card in one piece rather than one for each glyph, or all of the page for many glyphs. From
+    /// then on only the texts drawn from a page keep it.
     void MarkNewGlyphs();
 
     /// Changes when the atlas was full and has started afresh. Glyphs from before stay valid, but whoever keeps
@@ -56,10 +57,12 @@ private:
         bool inked = false;
     };
 
-    /// The page that glyphs of a kind are being packed on.
+    /// The page that glyphs of a kind are being packed on. It is held while glyphs are packed, and watched after.
     struct Filling {
         std::shared_ptr<Bitmap> pixels;
         SpritePtr page;
+        std::weak_ptr<Bitmap> watchedPixels;
+        std::weak_ptr<const Sprite> watchedPage;
         /// What is taken of the row of glyphs being filled.
         PixelRect shelf;
         /// Of the glyphs packed and not yet marked.
@@ -68,6 +71,7 @@ private:
 
     AtlasGlyph Pack(const GlyphImage& image, int pixelSize);
     PixelRect Reserve(Filling& filling, int width, int height);
+    static void Hold(Filling& filling);
     void StartPage(Filling& filling);
 
     Fonts& m_fonts;

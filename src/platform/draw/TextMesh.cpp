@@ -25,6 +25,12 @@ void TextMesh::Draw(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout,
     DrawPass(list, m_glyphs, toScreen, paint.color, paint.grey, true);
 }
 
+void TextMesh::Release() {
+    m_glyphs = {};
+    m_outlines = {};
+    Invalidate();
+}
+
 void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, float outputScale, float outline) {
     // The glyphs from before hold their pages until the new ones are found, so that those still on them are not
     // rasterised again.

@@ -21,6 +21,8 @@ class TextMesh {
 public:
     /// Call when the layout or the outline has changed.
     void Invalidate() { m_pixelSize = 0; }
+    /// Lets go of the glyphs, and so of their pages, until the next Draw.
+    void Release();
 
     /// `toScreen` takes the layout's coordinates to design pixels.
     void Draw(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, const Affine& toScreen,

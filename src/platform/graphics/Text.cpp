@@ -114,6 +114,11 @@ void Text::LateUpdate() {
     GrowNode();
 }
 
+// A text off the screen, such as a word shown for a moment, keeps no glyph pages alive.
+void Text::OnDisable() {
+    m_cache->mesh.Release();
+}
+
 void Text::GrowNode() {
     if (m_grow == Grow::None) return;
     const Vec2 size = GetNode()->Size();

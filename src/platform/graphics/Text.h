@@ -53,6 +53,7 @@ public:
 protected:
     void Configure(const Attributes& attributes) override;
     void LateUpdate() override;
+    void OnDisable() override;
 
 private:
     struct Cache;

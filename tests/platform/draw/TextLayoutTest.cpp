@@ -157,6 +157,31 @@ TEST_F(Typesetting, AGlyphsPageLivesWhileATextIsDrawnFromIt) {
     EXPECT_EQ(atlas.Find(FontWeight::Bold, 'a', 30).page, textPage);
 }
 
+// A large word shown for a moment must not hold its page for the rest of the run.
+TEST_F(Typesetting, TextsShareAPageThatGoesWithTheLastOfThem) {
+    format.size = 200;
+    GlyphAtlas atlas(fonts);
+    DrawList list;
+    const auto pageOf = [&](TextMesh& mesh, std::string_view text) {
+        list.Clear();
+        mesh.Draw(list, atlas, LayOutText(fonts, text, format, kDesignSize), {}, {});
+        return std::weak_ptr<const Sprite>(list.Batches().front().sprite);
+    };
+    TextMesh ready, again, go;
+    const std::weak_ptr<const Sprite> page = pageOf(ready, "Re");
+    // A text whose glyphs are all there packs nothing, and the next goes on packing where the first left off.
+    EXPECT_EQ(pageOf(again, "eR").lock(), page.lock());
+    EXPECT_EQ(pageOf(go, "Go").lock(), page.lock());
+    list.Clear();
+
+    ready.Release();
+    again.Release();
+    EXPECT_FALSE(page.expired());
+    go.Release();
+    EXPECT_TRUE(page.expired());
+    EXPECT_FALSE(pageOf(go, "Go").expired());
+}
+
 // Only pages that are still drawn from fill the atlas; those let go make room.
 TEST_F(Typesetting, AFullAtlasStartsAfreshAndATextMovesOffItsOldPage) {
     format.size = 200;
