@@ -25,6 +25,10 @@ int GlyphAtlas::PixelSizeFor(float shownSize) {
     return size;
 }
 
+bool GlyphAtlas::IsLarge(int pixelSize) {
+    return pixelSize >= kLargeSize;
+}
+
 AtlasGlyph GlyphAtlas::Find(FontWeight weight, char32_t code, int pixelSize, float outline) {
     const int outlinePixels = outline > 0 ? std::max(1L, std::lround(std::min(outline, kMaxOutline) * pixelSize)) : 0;
     const std::uint64_t key =
@@ -44,7 +48,7 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
     const Bitmap& pixels = image.pixels;
     if (pixels.Bounds().IsEmpty() || std::max(pixels.Width(), pixels.Height()) > kPageSide) return {};
 
-    Filling& filling = m_filling[pixelSize >= kLargeSize ? kLarge : kText];
+    Filling& filling = m_filling[IsLarge(pixelSize) ? kLarge : kText];
     const PixelRect cell = Reserve(filling, pixels.Width(), pixels.Height());
     for (int y = 0; y < cell.Height(); ++y) {
         std::copy_n(&pixels.At(0, y), cell.Width(), &filling.pixels->At(cell.left, cell.top + y));

@@ -31,6 +31,8 @@ public:
     /// The size to rasterise at for text that appears `shownSize` output pixels high. It is nearly twice that, which
     /// keeps text sharp at any position, and one of a few steps, so that a text being scaled needs few of them.
     static int PixelSizeFor(float shownSize);
+    /// Whether glyphs rasterised at `pixelSize` go on pages apart from the text's.
+    static bool IsLarge(int pixelSize);
 
     /// `outline` is in ems; above 0 it gives the stroke around the glyph in place of the glyph. The glyphs packed since
     /// the last MarkNewGlyphs are on their page but not yet marked as changed there.

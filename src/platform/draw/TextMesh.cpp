@@ -26,6 +26,7 @@ void TextMesh::Draw(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout,
 }
 
 void TextMesh::Release() {
+    if (!GlyphAtlas::IsLarge(m_pixelSize)) return;
     m_glyphs = {};
     m_outlines = {};
     Invalidate();

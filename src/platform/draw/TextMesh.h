@@ -21,7 +21,8 @@ class TextMesh {
 public:
     /// Call when the layout or the outline has changed.
     void Invalidate() { m_pixelSize = 0; }
-    /// Lets go of the glyphs, and so of their pages, until the next Draw.
+    /// Lets go of large glyphs, and so of the pages of their own, until the next Draw. The text's pages are shared by
+    /// the texts on show, and finding small glyphs again would only cost the next opening.
     void Release();
 
     /// `toScreen` takes the layout's coordinates to design pixels.

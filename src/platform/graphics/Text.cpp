@@ -114,7 +114,7 @@ void Text::LateUpdate() {
     GrowNode();
 }
 
-// A text off the screen, such as a word shown for a moment, keeps no glyph pages alive.
+// A large text off the screen, such as a word shown for a moment, keeps no pages of its glyphs alive.
 void Text::OnDisable() {
     m_cache->mesh.Release();
 }
