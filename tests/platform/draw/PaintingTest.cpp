@@ -31,6 +31,21 @@ void Add(DrawList& list, const SpritePtr& sprite, const Rect& rect, Rgba color =
     list.AddQuad({}, rect, {{0, 0}, {1, 1}}, color);
 }
 
+struct Shape {
+    SpritePtr sprite;
+    Rect rect;
+    Rect clip = kDesignScreen;
+};
+
+DrawList Listed(const std::vector<Shape>& shapes) {
+    DrawList list;
+    for (const Shape& shape : shapes) {
+        list.SetClip(shape.clip);
+        Add(list, shape.sprite, shape.rect);
+    }
+    return list;
+}
+
 class Painting : public testing::Test {
 protected:
     Bitmap Paint() {
@@ -178,15 +193,6 @@ TEST_F(Painting, APictureAtRestIsDrawnFromACopyOfItsShownSize) {
 TEST_F(Painting, PaintsAFrameOnlyWhereItDiffers) {
     const SpritePtr red = Sprite::FromBitmap("red", Bitmap(8, 8, kRed));
     const SpritePtr blue = Sprite::FromBitmap("blue", Bitmap(8, 8, kBlue));
-    struct Shape {
-        SpritePtr sprite;
-        Rect rect;
-    };
-    const auto frame = [](const std::vector<Shape>& shapes) {
-        DrawList drawn;
-        for (const Shape& shape : shapes) Add(drawn, shape.sprite, shape.rect);
-        return drawn;
-    };
     const Shape backdrop{nullptr, kDesignScreen};
     const Rect left{{0, 0}, {200, 200}};
     const Rect right{{500, 0}, {700, 200}};
@@ -213,8 +219,8 @@ TEST_F(Painting, PaintsAFrameOnlyWhereItDiffers) {
         {"most of it", {backdrop}, {backdrop, {red, {{0, 0}, {750, 1200}}}}, false},
     };
     for (const auto& each : cases) {
-        const DrawList shown = frame(each.shown);
-        const DrawList next = frame(each.next);
+        const DrawList shown = Listed(each.shown);
+        const DrawList next = Listed(each.next);
         painter.PaintFrame(shown, shown, true);
         SDL_RenderFlush(renderer.get());
         static_cast<Rgba*>(surface->pixels)[untouched.y * surface->pitch / sizeof(Rgba) + untouched.x] = kMark;
@@ -490,11 +496,6 @@ TEST(DrawList, BatchesNeighboursAndKnowsAnUnchangedFrame) {
 TEST_F(Painting, RegroupingJoinsOnlyWhatNothingBetweenOverlapsAndKeepsThePicture) {
     const SpritePtr red = Sprite::FromBitmap("red", Bitmap(4, 4, kRed));
     const SpritePtr blue = Sprite::FromBitmap("blue", Bitmap(4, 4, kBlue));
-    struct Shape {
-        SpritePtr sprite;
-        Rect rect;
-        Rect clip = kDesignScreen;
-    };
     const Rect left{{0, 0}, {300, 300}};
     const Rect right{{400, 0}, {700, 300}};
     const Rect middle{{200, 100}, {500, 400}};
@@ -511,11 +512,7 @@ TEST_F(Painting, RegroupingJoinsOnlyWhatNothingBetweenOverlapsAndKeepsThePicture
         {{{red, left, leftClip}, {blue, right}, {red, middle, leftClip}}, 2},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        list.Clear();
-        for (const Shape& shape : cases[i].shapes) {
-            list.SetClip(shape.clip);
-            Add(list, shape.sprite, shape.rect);
-        }
+        list = Listed(cases[i].shapes);
         const Bitmap asListed = Paint();
         list.Regroup();
         EXPECT_EQ(list.Batches().size(), cases[i].batches) << i;
