@@ -1,10 +1,11 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_ttf openssl zlib re2 pugixml fmt spdlog cpp-httplib sqlite3)
-# The sound's mixer, the transfer library and the pictures' are loaded while the game runs (platform/audio/
-# MixerAudioDevice.cpp, platform/web/CurlWebClient.cpp, platform/draw/Bitmap.cpp); building needs their headers only.
-pkg_check_modules(Loaded REQUIRED SDL2_mixer libcurl SDL2_image)
+  sdl2 openssl zlib re2 pugixml fmt spdlog cpp-httplib sqlite3)
+# The sound's mixer, the transfer library, the pictures' and the typeface's are loaded while the game runs (platform/
+# audio/MixerAudioDevice.cpp, platform/web/CurlWebClient.cpp, platform/draw/Bitmap.cpp, platform/draw/Fonts.cpp);
+# building needs their headers only.
+pkg_check_modules(Loaded REQUIRED SDL2_mixer libcurl SDL2_image SDL2_ttf)
 
 # What every floor is compiled and linked with. Which floor may include which library is checked by the tests.
 add_library(lumo_libraries INTERFACE)

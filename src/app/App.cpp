@@ -35,6 +35,9 @@ App::App(Environment environment) : m_runtime(std::move(environment)) {
     LoadSettings();
     RegisterComponents(TheTemplates());
     if (TheResources().LoadSettings("Sandbox")["playMoney"].AsBool().value_or(false)) sandbox::ShowPlayMoneyMark();
+    // The loading screen opens at the first step, and the game's first picture is its backdrop: asked for now, it is
+    // decoded while the scene is made and laid out, not after that first picture is painted without it.
+    TheTemplates().PreparePicturesOf("RewardViews/LoadingView");
     Put("Scene/TorvaneSDK");
     Put("Scene/Game");
 }

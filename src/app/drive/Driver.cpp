@@ -31,6 +31,7 @@ Driver::Driver(const Options& options, std::int64_t utcMilliseconds)
     if (!options.window) return;
     m_window = std::make_unique<Window>("Lumo");
     GetEnvironment().audio = std::make_shared<MixerAudioDevice>();
+    MixerAudioDevice::LoadAhead();
 }
 
 // The sound device goes before the window, and the web client before the server.

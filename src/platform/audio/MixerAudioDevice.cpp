@@ -117,7 +117,9 @@ const Loaded& LoadOnce() {
 
 }  // namespace
 
-MixerAudioDevice::MixerAudioDevice() {
+MixerAudioDevice::MixerAudioDevice() = default;
+
+void MixerAudioDevice::LoadAhead() {
     SharedLibrary::Open(kFile);
 }
 

@@ -20,11 +20,13 @@ class MixerAudioDevice final : public AudioDevice {
 public:
     struct Library;
 
-    /// Starts loading the mixer's library, which the first clip waits for.
+    /// The mixer's library is opened from `LoadAhead` or the first clip on; the first clip waits for it.
     MixerAudioDevice();
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override;
+
+    static void LoadAhead();
 
     Voice Play(const AudioClip& clip, float volume, bool loop) override;
     void SetVolume(Voice voice, float volume) override;

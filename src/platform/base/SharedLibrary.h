@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <string>
 
@@ -16,9 +17,14 @@ struct SharedLibrary {
     /// The address of a call of the library, or null.
     void* Find(const char* name) const;
 
-    /// Starts opening `file` on the thread that opens libraries, after those asked for before it; later calls for the
-    /// same file share that one opening. The process's exit waits for the openings still to come.
-    static std::shared_future<SharedLibrary> Open(const std::string& file);
+    /// What a library needs done once it is open, before anyone uses it, on the thread that opened it: a set-up of its
+    /// own may take the dynamic linker's lock too, which would hold the thread that asked while another library opens.
+    using SetUp = std::function<void(const SharedLibrary&)>;
+
+    /// Starts opening `file` on the thread that opens libraries, after those asked for before it, and then runs
+    /// `setUp` on it if the file opened; later calls for the same file share that one opening, and the set-up of the
+    /// first. The process's exit waits for the openings still to come.
+    static std::shared_future<SharedLibrary> Open(const std::string& file, SetUp setUp = {});
 };
 
 }  // namespace platform

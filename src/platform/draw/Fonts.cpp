@@ -1,12 +1,16 @@
 #include "platform/draw/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/base/SharedLibrary.h"
 #include "platform/draw/SdlHandles.h"
+#include "platform/log/Log.h"
 
 namespace platform {
 namespace {
@@ -16,12 +20,63 @@ constexpr std::array kFileNames{"Mplus2-Medium.otf", "Mplus2-Bold.otf", "Mplus2-
 constexpr int kMeasuringSize = 1000;
 constexpr float kMissing = -1;
 
+constexpr const char* kLibraryFile = "libSDL2_ttf-2.0.so.0";
+
+// The typeface library brings the shaping library and its own dependencies with it, which the dynamic linker would
+// resolve before the first frame; it is opened on the thread that opens libraries, and the first text waits for it.
+#define LUMO_TTF_CALLS(CALL)        \
+    CALL(TTF_CloseFont)             \
+    CALL(TTF_FontAscent)            \
+    CALL(TTF_GlyphIsProvided32)     \
+    CALL(TTF_GlyphMetrics32)        \
+    CALL(TTF_Init)                  \
+    CALL(TTF_OpenFont)              \
+    CALL(TTF_Quit)                  \
+    CALL(TTF_RenderGlyph32_Blended) \
+    CALL(TTF_SetFontHinting)        \
+    CALL(TTF_SetFontOutline)        \
+    CALL(TTF_SetFontSize)           \
+    CALL(TTF_SizeUTF8)
+
+}  // namespace
+
+/// The library's calls, found by name.
+struct Fonts::Library {
+#define LUMO_TTF_FIELD(name) decltype(&::name) name = nullptr;
+    LUMO_TTF_CALLS(LUMO_TTF_FIELD)
+#undef LUMO_TTF_FIELD
+};
+
+namespace {
+
+/// Null, once said in the log, when the library or one of its calls is missing.
+const Fonts::Library* FindLibrary() {
+    const SharedLibrary& opened = SharedLibrary::Open(kLibraryFile).get();
+    static Fonts::Library library;
+    bool complete = true;
+#define LUMO_TTF_FIND(name)                                                 \
+    library.name = reinterpret_cast<decltype(&::name)>(opened.Find(#name)); \
+    complete = complete && library.name != nullptr;
+    LUMO_TTF_CALLS(LUMO_TTF_FIND)
+#undef LUMO_TTF_FIND
+    if (complete) return &library;
+    const std::string reason =
+        opened.handle ? fmt::format("{} lacks a call that the game makes", kLibraryFile) : opened.failure;
+    Log::Error(fmt::format("There is no typeface library ({}); no text can be shown.", reason));
+    return nullptr;
+}
+
+const Fonts::Library* TheLibrary() {
+    static const Fonts::Library* const library = FindLibrary();
+    return library;
+}
+
 using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-FontPtr Open(const std::filesystem::path& file) {
-    FontPtr font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
+FontPtr Open(const Fonts::Library& ttf, const std::filesystem::path& file) {
+    FontPtr font(ttf.TTF_OpenFont(file.c_str(), kMeasuringSize), ttf.TTF_CloseFont);
     if (!font) throw std::runtime_error("cannot open the font " + file.string());
-    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    ttf.TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
 
@@ -31,9 +86,9 @@ bool IsKerned(char32_t code) {
 }
 
 /// The spaces keep overhanging strokes out of the measure.
-int PaddedWidth(TTF_Font* font, const std::string& text) {
+int PaddedWidth(const Fonts::Library& ttf, TTF_Font* font, const std::string& text) {
     int width = 0;
-    TTF_SizeUTF8(font, ("| " + text + " |").c_str(), &width, nullptr);
+    ttf.TTF_SizeUTF8(font, ("| " + text + " |").c_str(), &width, nullptr);
     return width;
 }
 
@@ -63,6 +118,7 @@ GlyphImage CutOut(const Bitmap& line, Vec2 pen) {
 }  // namespace
 
 struct Fonts::Face {
+    const Library& ttf;
     /// One handle measures and draws, set to the size and outline of each; its caches empty at every change.
     FontPtr font;
     int size = kMeasuringSize;
@@ -73,8 +129,8 @@ struct Fonts::Face {
     std::optional<int> paddingWidth;
 
     TTF_Font* At(int pixelSize, int strokePixels = 0) {
-        if (pixelSize != size) TTF_SetFontSize(font.get(), pixelSize);
-        if (strokePixels != outline) TTF_SetFontOutline(font.get(), strokePixels);
+        if (pixelSize != size) ttf.TTF_SetFontSize(font.get(), pixelSize);
+        if (strokePixels != outline) ttf.TTF_SetFontOutline(font.get(), strokePixels);
         size = pixelSize;
         outline = strokePixels;
         return font.get();
@@ -82,64 +138,78 @@ struct Fonts::Face {
 
     float Advance(char32_t code) {
         const auto [entry, isNew] = advances.try_emplace(code, kMissing);
-        if (isNew && TTF_GlyphIsProvided32(font.get(), code)) {
+        if (isNew && ttf.TTF_GlyphIsProvided32(font.get(), code)) {
             int advance = 0;
-            TTF_GlyphMetrics32(At(kMeasuringSize), code, nullptr, nullptr, nullptr, nullptr, &advance);
+            ttf.TTF_GlyphMetrics32(At(kMeasuringSize), code, nullptr, nullptr, nullptr, nullptr, &advance);
             entry->second = static_cast<float>(advance) / kMeasuringSize;
         }
         return entry->second;
     }
 };
 
-Fonts::Fonts(std::filesystem::path folder) : m_folder(std::move(folder)) {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot set up fonts: ") + TTF_GetError());
+Fonts::Fonts(std::filesystem::path folder) : m_folder(std::move(folder)), m_library(TheLibrary()) {
+    if (m_library && m_library->TTF_Init() != 0) {
+        throw std::runtime_error(std::string("cannot set up fonts: ") + TTF_GetError());
+    }
 }
 
 Fonts::~Fonts() {
     m_faces = {};
-    TTF_Quit();
+    if (m_library) m_library->TTF_Quit();
 }
 
-Fonts::Face& Fonts::FaceOf(FontWeight weight) {
+void Fonts::LoadAhead() {
+    SharedLibrary::Open(kLibraryFile);
+}
+
+Fonts::Face* Fonts::FaceOf(FontWeight weight) {
+    if (!m_library) return nullptr;
     const auto index = static_cast<std::size_t>(weight);
-    if (!m_faces[index]) m_faces[index] = std::make_unique<Face>(Face{Open(m_folder / kFileNames[index])});
-    return *m_faces[index];
+    if (!m_faces[index]) {
+        m_faces[index] = std::make_unique<Face>(Face{*m_library, Open(*m_library, m_folder / kFileNames[index])});
+    }
+    return m_faces[index].get();
 }
 
 bool Fonts::Has(FontWeight weight, char32_t code) {
-    return FaceOf(weight).Advance(code) != kMissing;
+    Face* face = FaceOf(weight);
+    return face && face->Advance(code) != kMissing;
 }
 
 float Fonts::Advance(FontWeight weight, char32_t code) {
-    return std::max(FaceOf(weight).Advance(code), 0.f);
+    Face* face = FaceOf(weight);
+    return face ? std::max(face->Advance(code), 0.f) : 0;
 }
 
 // The library applies this typeface's kerning only while it shapes a whole text, so the pair is measured as one.
 float Fonts::Kerning(FontWeight weight, char32_t left, char32_t right) {
-    if (!IsKerned(left) || !IsKerned(right)) return 0;
-    Face& face = FaceOf(weight);
-    const auto [entry, isNew] = face.kernings.try_emplace(left << 8 | right, 0.f);
+    Face* face = FaceOf(weight);
+    if (!face || !IsKerned(left) || !IsKerned(right)) return 0;
+    const auto [entry, isNew] = face->kernings.try_emplace(left << 8 | right, 0.f);
     if (isNew) {
-        TTF_Font* font = face.At(kMeasuringSize);
-        if (!face.paddingWidth) face.paddingWidth = PaddedWidth(font, "");
-        const int pair = PaddedWidth(font, {static_cast<char>(left), static_cast<char>(right)}) - *face.paddingWidth;
-        entry->second = static_cast<float>(pair) / kMeasuringSize - face.Advance(left) - face.Advance(right);
+        TTF_Font* font = face->At(kMeasuringSize);
+        if (!face->paddingWidth) face->paddingWidth = PaddedWidth(face->ttf, font, "");
+        const std::string pair{static_cast<char>(left), static_cast<char>(right)};
+        const int width = PaddedWidth(face->ttf, font, pair) - *face->paddingWidth;
+        entry->second = static_cast<float>(width) / kMeasuringSize - face->Advance(left) - face->Advance(right);
     }
     return entry->second;
 }
 
 GlyphImage Fonts::Rasterize(FontWeight weight, char32_t code, int pixelSize, int outline) {
-    Face& face = FaceOf(weight);
-    TTF_Font* font = face.At(pixelSize);
+    Face* face = FaceOf(weight);
+    if (!face) return {};
+    const Library& ttf = face->ttf;
+    TTF_Font* font = face->At(pixelSize);
 
     // The library moves the pen in by whatever of the glyph would stick out of the line at the left and the top.
     int left = 0;
     int top = 0;
-    TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
-    const Vec2 pen(std::max(-left, 0) + outline, std::max(TTF_FontAscent(font), top) + outline);
+    ttf.TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
+    const Vec2 pen(std::max(-left, 0) + outline, std::max(ttf.TTF_FontAscent(font), top) + outline);
 
-    font = face.At(pixelSize, outline);
-    return CutOut(ToBitmap(SurfacePtr(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}))), pen);
+    font = face->At(pixelSize, outline);
+    return CutOut(ToBitmap(SurfacePtr(ttf.TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}))), pen);
 }
 
 }  // namespace platform

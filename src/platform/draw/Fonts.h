@@ -24,9 +24,16 @@ class Fonts {
 public:
     static constexpr float kCapHeight = 0.73f;
 
-    /// A weight's file is opened when first needed; std::runtime_error names one that cannot be.
+    /// The library's calls.
+    struct Library;
+
+    /// Waits for the typeface library. Without it, which the log says once, there are no glyphs and every measure
+    /// is 0. A weight's file is opened when first needed; std::runtime_error names one that cannot be.
     explicit Fonts(std::filesystem::path folder);
     ~Fonts();
+
+    /// Starts opening the typeface library on the thread that opens libraries, for the first text not to wait.
+    static void LoadAhead();
 
     bool Has(FontWeight weight, char32_t code);
     float Advance(FontWeight weight, char32_t code);
@@ -38,9 +45,11 @@ public:
 
 private:
     struct Face;
-    Face& FaceOf(FontWeight weight);
+    /// Null without the library.
+    Face* FaceOf(FontWeight weight);
 
     std::filesystem::path m_folder;
+    const Library* m_library;
     std::array<std::unique_ptr<Face>, 3> m_faces;
 };
 

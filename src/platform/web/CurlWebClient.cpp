@@ -5,8 +5,10 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/SharedLibrary.h"
 #include "platform/log/Log.h"
@@ -28,7 +30,7 @@ bool BreaksLine(const std::string& text) {
 
 // The transfer library brings a score of others with it (other protocols, their ciphers, name look-ups, directory
 // services), whose symbols the dynamic linker would all look up before the first frame. It is opened on a thread of
-// its own, and a client waits for it only at its first transfer, with all of its calls found by name.
+// its own, with all of its calls found by name, and the transfers asked for until then start once it is.
 #define LUMO_CURL_CALLS(CALL) \
     CALL(easy_cleanup)        \
     CALL(easy_getinfo)        \
@@ -57,6 +59,13 @@ struct CurlWebClient::Library {
 };
 
 namespace {
+
+/// Its global state, which sets up the cipher library as well, is made once for the process, as the library is never
+/// closed; a session's own set-up then only counts.
+void SetUpLibrary(const SharedLibrary& library) {
+    const auto globalInit = reinterpret_cast<decltype(&::curl_global_init)>(library.Find("curl_global_init"));
+    if (globalInit) globalInit(CURL_GLOBAL_DEFAULT);
+}
 
 /// Null when the library lacks one of the calls.
 std::unique_ptr<const CurlWebClient::Library> FindCalls(const SharedLibrary& library) {
@@ -216,9 +225,21 @@ private:
 CurlWebClient::CurlWebClient(std::string caFile) : CurlWebClient(std::move(caFile), kLibraryFile) {}
 
 CurlWebClient::CurlWebClient(std::string caFile, const std::string& libraryFile)
-    : m_caFile(std::move(caFile)), m_libraryFile(libraryFile), m_library(SharedLibrary::Open(libraryFile)) {}
+    : m_caFile(std::move(caFile)), m_libraryFile(libraryFile) {}
 
 CurlWebClient::~CurlWebClient() = default;
+
+void CurlWebClient::LoadAhead() {
+    if (!m_library.valid()) m_library = SharedLibrary::Open(m_libraryFile, SetUpLibrary);
+}
+
+bool CurlWebClient::IsOpen() {
+    if (m_session || !m_failure.empty()) return true;
+    LoadAhead();
+    if (m_library.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Open();
+    return true;
+}
 
 void CurlWebClient::Open() {
     const SharedLibrary& library = m_library.get();
@@ -233,18 +254,31 @@ void CurlWebClient::Open() {
 }
 
 WebClient::Id CurlWebClient::Send(WebRequest request, Done done) {
-    if (!m_session && m_failure.empty()) Open();
-    m_transfers[++m_lastId] =
+    const Id id = ++m_lastId;
+    if (!IsOpen()) {
+        m_waiting.emplace(id, Waiting{std::move(request), std::move(done)});
+        return id;
+    }
+    m_transfers[id] =
         std::make_unique<Transfer>(m_session.get(), std::move(request), std::move(done), m_caFile, m_failure);
-    return m_lastId;
+    return id;
+}
+
+void CurlWebClient::StartWaiting() {
+    for (auto& [id, waiting] : std::exchange(m_waiting, {})) {
+        m_transfers[id] = std::make_unique<Transfer>(m_session.get(), std::move(waiting.request),
+                                                     std::move(waiting.done), m_caFile, m_failure);
+    }
 }
 
 void CurlWebClient::Abort(Id id) {
     // Extracted first: what the callback holds may abort other transfers as it goes.
     const auto aborted = m_transfers.extract(id);
+    const auto unsent = m_waiting.extract(id);
 }
 
 void CurlWebClient::Poll() {
+    if (!m_waiting.empty() && IsOpen()) StartWaiting();
     if (m_transfers.empty()) return;
     if (m_session) Perform();
 
@@ -276,11 +310,15 @@ bool CurlWebClient::Reachable() const {
 }
 
 std::size_t CurlWebClient::Pending() const {
-    return m_transfers.size();
+    return m_transfers.size() + m_waiting.size();
 }
 
 void CurlWebClient::WaitForActivity(int milliseconds) {
-    if (m_session) m_session->curl.multi_wait(m_session->multi, nullptr, 0, milliseconds, nullptr);
+    if (m_session) {
+        m_session->curl.multi_wait(m_session->multi, nullptr, 0, milliseconds, nullptr);
+    } else if (!m_waiting.empty()) {
+        m_library.wait_for(std::chrono::milliseconds(milliseconds));
+    }
 }
 
 }  // namespace platform

@@ -14,13 +14,16 @@ class CurlWebClient final : public WebClient {
 public:
     static constexpr std::size_t kMaxBodyBytes = 16 << 20;
 
-    /// `caFile` holds the certificates to trust in place of the system's. Starts loading the library on a thread of
-    /// its own; the first request waits for it.
+    /// `caFile` holds the certificates to trust in place of the system's. The library is opened on the thread that
+    /// opens libraries, from `LoadAhead` or the first request on; a request sent before it is open starts at the
+    /// first `Poll` after, so that no frame waits for it.
     explicit CurlWebClient(std::string caFile = {});
     /// With the library in `libraryFile`. A client whose library cannot be loaded answers every request with a
     /// network error that says so.
     CurlWebClient(std::string caFile, const std::string& libraryFile);
     ~CurlWebClient() override;
+
+    void LoadAhead();
 
     Id Send(WebRequest request, Done done) override;
     void Abort(Id id) override;
@@ -38,7 +41,15 @@ private:
     class Session;
     class Transfer;
 
+    struct Waiting {
+        WebRequest request;
+        Done done;
+    };
+
+    /// Whether the library has been opened, or has failed to; sets the session up at the first of them.
+    bool IsOpen();
     void Open();
+    void StartWaiting();
     void Perform();
 
     std::string m_caFile;
@@ -49,6 +60,8 @@ private:
     std::string m_failure;
     std::unique_ptr<Session> m_session;
     std::map<Id, std::unique_ptr<Transfer>> m_transfers;
+    /// Sent before the library was open, in the order sent.
+    std::map<Id, Waiting> m_waiting;
     Id m_lastId = 0;
 };
 

@@ -109,8 +109,8 @@ TEST_F(CurlWeb, ACallbackMayAbortATransferThatEndedInTheSameFrame) {
     WebClient::Id second = 0;
     client->Send({.url = "\n"}, [&](const WebResponse&) { client->Abort(second); });
     second = client->Send({.url = "\n"}, [](const WebResponse&) { ADD_FAILURE() << "aborted, yet answered"; });
-    client->Poll();
-    EXPECT_EQ(client->Pending(), 0u);
+    // Both start together once the library is open, and fail at once.
+    for (client->Poll(); client->Pending() > 0; client->Poll()) client->WaitForActivity(10);
 }
 
 TEST(CurlWebWithoutItsLibrary, AnswersEveryRequestWithANetworkErrorThatSaysWhy) {
@@ -119,8 +119,7 @@ TEST(CurlWebWithoutItsLibrary, AnswersEveryRequestWithANetworkErrorThatSaysWhy) 
     for (int i = 0; i < 2; ++i) {
         client.Send({.url = "http://127.0.0.1:1/"}, [&](const WebResponse& response) { answers.push_back(response); });
     }
-    client.WaitForActivity(1);
-    client.Poll();
+    for (client.Poll(); client.Pending() > 0; client.Poll()) client.WaitForActivity(10);
     ASSERT_EQ(answers.size(), 2u);
     for (const WebResponse& response : answers) {
         EXPECT_TRUE(response.IsNetworkError());
