@@ -49,15 +49,20 @@ Prepared PrepareLevels(const Sprite& sprite, bool grey, float outputScale) {
     while (static_cast<int>(levels.size()) <= kMaxHalvings) levels.push_back(Halved(levels.back()));
     if (sprite.LiveBitmap() || outputScale <= 0) return prepared;
 
-    const Vec2 atRest = sprite.Size() * outputScale;
-    const int level = HalvingsFor(levels.front().Width(), atRest.x);
-    const Bitmap& drawn = levels[level];
-    const int width = static_cast<int>(std::ceil(atRest.x));
-    if (drawn.Width() < width * kFittedFrom) return prepared;
-    const int height = std::max(1, static_cast<int>(std::lround(drawn.Height() * width / double(drawn.Width()))));
+    const float atRest = sprite.Size().x * outputScale;
+    const int level = HalvingsFor(levels.front().Width(), atRest);
+    std::optional<Bitmap> fitted = FittedCopy(levels[level], atRest);
+    if (!fitted) return prepared;
     prepared.fittedLevel = level;
-    prepared.fitted = Resized(drawn, width, height);
+    prepared.fitted = std::move(*fitted);
     return prepared;
+}
+
+std::optional<Bitmap> FittedCopy(const Bitmap& level, float shownWidth) {
+    const int width = static_cast<int>(std::ceil(shownWidth));
+    if (level.Width() < width * kFittedFrom) return std::nullopt;
+    const int height = std::max(1, static_cast<int>(std::lround(level.Height() * width / double(level.Width()))));
+    return Resized(level, width, height);
 }
 
 PicturePreparer::PicturePreparer(int threads) {
