@@ -40,12 +40,15 @@ void MakeWhole(MadeCovers::Shown& shown) {
 }
 
 /// The copy at the resting size where it serves, as the window's painter would draw the picture, or else the level
-/// drawn at that width.
-Bitmap CoverOf(Prepared prepared, float shownWidth) {
+/// drawn at that width. The rest goes on the preparer.
+Bitmap CoverOf(Prepared prepared, float shownWidth, PicturePreparer& preparer) {
     const int halvings = HalvingsFor(prepared.levels.front().Width(), shownWidth);
     const auto fittedWidth = static_cast<float>(prepared.fitted.Width());
-    if (halvings == prepared.fittedLevel && shownWidth <= fittedWidth * kFittedReach) return std::move(prepared.fitted);
-    return std::move(prepared.levels.at(std::min<std::size_t>(halvings, prepared.levels.size() - 1)));
+    const bool isFitted = halvings == prepared.fittedLevel && shownWidth <= fittedWidth * kFittedReach;
+    Bitmap cover = std::move(
+        isFitted ? prepared.fitted : prepared.levels.at(std::min<std::size_t>(halvings, prepared.levels.size() - 1)));
+    preparer.LetGo(std::move(prepared));
+    return cover;
 }
 
 /// The same made here, reduced to the width it is shown at.
@@ -61,7 +64,7 @@ Bitmap CoverAtOnce(const Sprite& picture, float shownWidth) {
 std::shared_ptr<const Bitmap> CoverOf(const SpritePtr& picture, float shownWidth) {
     PicturePreparer* preparer = PicturePreparer::Current();
     if (std::optional<Prepared> prepared = preparer ? preparer->Take(*picture, false) : std::nullopt) {
-        return std::make_shared<const Bitmap>(CoverOf(std::move(*prepared), shownWidth));
+        return std::make_shared<const Bitmap>(CoverOf(std::move(*prepared), shownWidth, *preparer));
     }
     if (!preparer || picture->IsInMemory()) return std::make_shared<const Bitmap>(CoverAtOnce(*picture, shownWidth));
     preparer->Ask(picture, false, true);

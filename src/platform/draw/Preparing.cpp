@@ -151,6 +151,14 @@ void PicturePreparer::ForgetUntaken() {
     }
 }
 
+void PicturePreparer::LetGo(Prepared pixels) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_decodings.emplace_back([held = std::make_shared<Prepared>(std::move(pixels))]() mutable { held.reset(); });
+    }
+    m_work.notify_one();
+}
+
 void PicturePreparer::Run() {
     std::unique_lock lock(m_mutex);
     while (true) {

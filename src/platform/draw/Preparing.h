@@ -67,6 +67,8 @@ public:
     bool IsReady(const Sprite& sprite, bool grey) const;
     /// Lets go of what was made ahead but never taken, since the last call but one.
     void ForgetUntaken();
+    /// Lets go of pixels on a preparing thread, so that handing their pages back to the system holds up no frame.
+    void LetGo(Prepared pixels);
 
 private:
     using Key = std::pair<const Sprite*, bool>;
