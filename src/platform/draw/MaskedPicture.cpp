@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-/// The two cards on show and the two after them; a run's cards go through ten pictures, a megabyte or so each.
+/// The two cards on show and the two after them; a run's cards go through ten pictures, some 600 kB each as shown.
 constexpr std::size_t kKeptCovers = 4;
 /// What is on show of the covers that no card shows now, beyond the cards on show at once.
 constexpr std::size_t kSpareShown = 2;
@@ -39,6 +39,38 @@ void MakeWhole(MadeCovers::Shown& shown) {
     shown.wholeAt = shown.combined->Version();
 }
 
+/// The copy at the resting size where it serves, as the window's painter would draw the picture, or else the level
+/// drawn at that width. The rest goes on the preparer.
+Bitmap CoverOf(Prepared prepared, float shownWidth, PicturePreparer& preparer) {
+    const int halvings = HalvingsFor(prepared.levels.front().Width(), shownWidth);
+    const auto fittedWidth = static_cast<float>(prepared.fitted.Width());
+    const bool isFitted = halvings == prepared.fittedLevel && shownWidth <= fittedWidth * kFittedReach;
+    Bitmap cover = std::move(
+        isFitted ? prepared.fitted : prepared.levels.at(std::min<std::size_t>(halvings, prepared.levels.size() - 1)));
+    preparer.LetGo(std::move(prepared));
+    return cover;
+}
+
+/// The same made here, reduced to the width it is shown at.
+Bitmap CoverAtOnce(const Sprite& picture, float shownWidth) {
+    Bitmap pixels = PixelsToSample(picture, false);
+    for (int left = HalvingsFor(pixels.Width(), shownWidth); left > 0; --left) pixels = Halved(pixels);
+    std::optional<Bitmap> fitted = FittedCopy(pixels, shownWidth);
+    return fitted ? std::move(*fitted) : std::move(pixels);
+}
+
+/// From what was made ahead for the window, so that a card's cover is not decoded as it opens; null while it is still
+/// being made. Without a window, or for a picture in memory that nobody made ahead, it is made at once.
+std::shared_ptr<const Bitmap> CoverOf(const SpritePtr& picture, float shownWidth) {
+    PicturePreparer* preparer = PicturePreparer::Current();
+    if (std::optional<Prepared> prepared = preparer ? preparer->Take(*picture, false) : std::nullopt) {
+        return std::make_shared<const Bitmap>(CoverOf(std::move(*prepared), shownWidth, *preparer));
+    }
+    if (!preparer || picture->IsInMemory()) return std::make_shared<const Bitmap>(CoverAtOnce(*picture, shownWidth));
+    preparer->Ask(picture, false, true);
+    return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<MadeCovers::Shown> MadeCovers::Take(const SpritePtr& picture, float shownWidth) {
@@ -46,8 +78,14 @@ std::shared_ptr<MadeCovers::Shown> MadeCovers::Take(const SpritePtr& picture, fl
     if (made.picture.lock() != picture) made = {picture};
     made.lastUse = ++m_uses;
     KeepFew();
-    if (made.levels.empty() && !MakeFirstLevels(made, picture, shownWidth)) return nullptr;
-    std::shared_ptr<Shown> shown = ShownOf(Level(made, HalvingsFor(made.levels.at(0)->Width(), shownWidth)));
+    const int width = static_cast<int>(std::ceil(shownWidth));
+    auto cover = made.covers.find(width);
+    if (cover == made.covers.end()) {
+        std::shared_ptr<const Bitmap> pixels = CoverOf(picture, shownWidth);
+        if (!pixels) return nullptr;
+        cover = made.covers.emplace(width, std::move(pixels)).first;
+    }
+    std::shared_ptr<Shown> shown = ShownOf(cover->second);
     shown->lastUse = m_uses;
     return shown;
 }
@@ -71,31 +109,6 @@ std::shared_ptr<MadeCovers::Shown> MadeCovers::ShownOf(const std::shared_ptr<con
     }
     MakeWhole(shown);
     return *reused;
-}
-
-/// From what was made ahead for the window, so that a card's cover is not decoded as it opens; false while it is
-/// still being made.
-bool MadeCovers::MakeFirstLevels(Made& made, const SpritePtr& picture, float shownWidth) {
-    PicturePreparer* preparer = PicturePreparer::Current();
-    std::optional<Prepared> prepared = preparer ? preparer->Take(*picture, false) : std::nullopt;
-    if (!prepared && preparer && !picture->IsInMemory()) {
-        preparer->Ask(picture, false, true);
-        return false;
-    }
-    Levels levels = prepared ? std::move(prepared->levels) : Levels{PixelsToSample(*picture, false)};
-    const auto halvings = static_cast<std::size_t>(HalvingsFor(levels.front().Width(), shownWidth));
-    if (halvings > 0 && halvings < levels.size()) {
-        made.levels.emplace(halvings, std::make_shared<const Bitmap>(std::move(levels[halvings])));
-    }
-    made.levels.emplace(0, std::make_shared<const Bitmap>(std::move(levels.front())));
-    return true;
-}
-
-const std::shared_ptr<const Bitmap>& MadeCovers::Level(Made& made, int halvings) {
-    if (const auto found = made.levels.find(halvings); found != made.levels.end()) return found->second;
-    Bitmap pixels = *made.levels.at(0);
-    for (int left = halvings; left > 0; --left) pixels = Halved(pixels);
-    return made.levels.emplace(halvings, std::make_shared<const Bitmap>(std::move(pixels))).first->second;
 }
 
 /// Lets go of the covers used longest ago beyond the few kept, and of what is on show of them beyond a few spares; a

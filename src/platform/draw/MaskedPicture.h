@@ -11,8 +11,8 @@
 namespace platform {
 
 /// The covers made of pictures, for the next cards that show them: a card is opened again and again, so each picture
-/// is decoded once and made once at each size it is shown at. What is on show of a cover is handed from card to card,
-/// so that the window updates a texture it has rather than making another.
+/// is decoded once and made once at each size it is shown at, no larger than it is drawn. What is on show of a cover
+/// is handed from card to card, so that the window updates a texture it has rather than making another.
 class MadeCovers {
 public:
     /// A cover at the size it is shown, and what is on show of it. Two cards on show at once never share one.
@@ -33,13 +33,11 @@ public:
 private:
     struct Made {
         std::weak_ptr<const Sprite> picture;
-        /// By the number of halvings; the picture itself is there once anything is.
-        std::map<int, std::shared_ptr<const Bitmap>> levels;
+        /// By the width it was asked for, in whole output pixels.
+        std::map<int, std::shared_ptr<const Bitmap>> covers;
         std::uint64_t lastUse = 0;
     };
 
-    bool MakeFirstLevels(Made& made, const SpritePtr& picture, float shownWidth);
-    const std::shared_ptr<const Bitmap>& Level(Made& made, int halvings);
     std::shared_ptr<Shown> ShownOf(const std::shared_ptr<const Bitmap>& cover);
     void KeepFew();
 

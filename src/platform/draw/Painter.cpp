@@ -258,7 +258,7 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
         if (const int serving = upload.Serving(wanted, shownWidth); serving >= 0) return DrawLevel(upload, serving);
     }
 
-    const std::optional<Prepared> prepared = LevelsFor(batch, outputScale);
+    std::optional<Prepared> prepared = LevelsFor(batch, outputScale);
     if (!prepared) {
         Await(batch.sprite, grey);
         const int nearest = upload.NearestLevel(wanted);
@@ -277,6 +277,8 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
     MakeLevels(upload, *prepared, std::min(shown, atRest), kMaxHalvings);
     const int slot = upload.SlotFor(shown, shownWidth);
     MakeSlot(upload, *prepared, slot);
+    // A large picture's pages go back to the system as it is let go, which would hold up the frame.
+    if (m_preparer) m_preparer->LetGo(std::move(*prepared));
     return DrawLevel(upload, slot);
 }
 

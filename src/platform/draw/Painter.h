@@ -56,9 +56,6 @@ private:
     struct Upload {
         /// The slot of the copy at the resting size.
         static constexpr int kFitted = kMaxHalvings + 1;
-        /// The copy at the resting size serves a picture drawn up to this much larger, as a window pops up.
-        static constexpr float kFittedReach = 1.15f;
-
         std::weak_ptr<const Sprite> sprite;
         /// The picture, then each halving of it, then the copy at the resting size; only those drawn lately are made.
         std::array<TexturePtr, kFitted + 1> levels;

@@ -49,15 +49,20 @@ Prepared PrepareLevels(const Sprite& sprite, bool grey, float outputScale) {
     while (static_cast<int>(levels.size()) <= kMaxHalvings) levels.push_back(Halved(levels.back()));
     if (sprite.LiveBitmap() || outputScale <= 0) return prepared;
 
-    const Vec2 atRest = sprite.Size() * outputScale;
-    const int level = HalvingsFor(levels.front().Width(), atRest.x);
-    const Bitmap& drawn = levels[level];
-    const int width = static_cast<int>(std::ceil(atRest.x));
-    if (drawn.Width() < width * kFittedFrom) return prepared;
-    const int height = std::max(1, static_cast<int>(std::lround(drawn.Height() * width / double(drawn.Width()))));
+    const float atRest = sprite.Size().x * outputScale;
+    const int level = HalvingsFor(levels.front().Width(), atRest);
+    std::optional<Bitmap> fitted = FittedCopy(levels[level], atRest);
+    if (!fitted) return prepared;
     prepared.fittedLevel = level;
-    prepared.fitted = Resized(drawn, width, height);
+    prepared.fitted = std::move(*fitted);
     return prepared;
+}
+
+std::optional<Bitmap> FittedCopy(const Bitmap& level, float shownWidth) {
+    const int width = static_cast<int>(std::ceil(shownWidth));
+    if (level.Width() < width * kFittedFrom) return std::nullopt;
+    const int height = std::max(1, static_cast<int>(std::lround(level.Height() * width / double(level.Width()))));
+    return Resized(level, width, height);
 }
 
 PicturePreparer::PicturePreparer(int threads) {
@@ -144,6 +149,14 @@ void PicturePreparer::ForgetUntaken() {
         const bool isStale = entry->second.levels && ++entry->second.age > kOldest;
         entry = isStale ? m_entries.erase(entry) : std::next(entry);
     }
+}
+
+void PicturePreparer::LetGo(Prepared pixels) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_decodings.emplace_back([held = std::make_shared<Prepared>(std::move(pixels))]() mutable { held.reset(); });
+    }
+    m_work.notify_one();
 }
 
 void PicturePreparer::Run() {

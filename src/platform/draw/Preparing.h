@@ -30,8 +30,13 @@ struct Prepared {
     Bitmap fitted;
 };
 
+/// The copy at the resting size serves a picture drawn up to this much larger, as a window pops up.
+inline constexpr float kFittedReach = 1.15f;
+
 /// Decodes a picture and makes every level of it, and a copy for `outputScale` times its size when that pays.
 Prepared PrepareLevels(const Sprite& sprite, bool grey, float outputScale);
+/// The level drawn at `shownWidth` output pixels reduced to that width, unless that would save too little to pay.
+std::optional<Bitmap> FittedCopy(const Bitmap& level, float shownWidth);
 
 /// Decodes baked pictures on threads of their own and makes what the window samples of them and of pictures in memory,
 /// so that the frame never waits for a file or a copy. What they hand back are plain pixels; the sprites themselves are
@@ -62,6 +67,8 @@ public:
     bool IsReady(const Sprite& sprite, bool grey) const;
     /// Lets go of what was made ahead but never taken, since the last call but one.
     void ForgetUntaken();
+    /// Lets go of pixels on a preparing thread, so that handing their pages back to the system holds up no frame.
+    void LetGo(Prepared pixels);
 
 private:
     using Key = std::pair<const Sprite*, bool>;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -391,7 +392,7 @@ TEST_F(Painting, FineDetailDrawnSmallIsAveraged) {
 }
 
 // With a window, a card's cover is made on the preparer: taken from it when it was made ahead, and otherwise asked for
-// and shown once it is ready. Either way it is what the cover would have been made at once.
+// and shown once it is ready. Either way it is what the cover would have been made at once, at the width it is shown.
 TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
     const TempFolder folder;
     Bitmap stripes(16, 16, kRed);
@@ -410,9 +411,9 @@ TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
         return preparer.IsReady(cover, false);
     };
 
-    // Shown whole, and shown at a quarter, which is drawn from a reduced copy.
+    // Shown whole, a little smaller, and at an eighth, which is reduced from a halving.
     for (const bool isAskedAhead : {true, false}) {
-        for (const float shownWidth : {16.f, 2.f}) {
+        for (const float shownWidth : {16.f, 10.5f, 2.f}) {
             const std::string name = std::to_string(isAskedAhead) + "-" + std::to_string(static_cast<int>(shownWidth));
             const SpritePtr cover = bake("ahead" + name);
             std::optional<MaskedPicture> made;
@@ -423,6 +424,8 @@ TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
             }
             {
                 PicturePreparer preparer(1);
+                // The card is drawn at the picture's own size.
+                preparer.SetOutputScale(shownWidth / 16);
                 if (isAskedAhead) {
                     preparer.Ask(cover, false, false);
                     ASSERT_TRUE(awaitReady(preparer, *cover));
@@ -437,7 +440,8 @@ TEST(MaskedPictures, ACoverIsMadeOffTheFrameAndMatchesOneMadeAtOnce) {
             MaskedPicture madeAtOnce(covers, bake("atOnce" + name), mask, shownWidth);
             const Bitmap& expected = *madeAtOnce.Current()->LiveBitmap();
             const Bitmap& shown = *made->Current()->LiveBitmap();
-            ASSERT_EQ(shown.Width(), expected.Width()) << name;
+            ASSERT_EQ(shown.Width(), std::ceil(shownWidth)) << name;
+            ASSERT_EQ(expected.Width(), shown.Width()) << name;
             EXPECT_TRUE(std::ranges::equal(shown.Pixels(), expected.Pixels())) << name;
         }
     }

@@ -29,6 +29,20 @@ void BlendRow(std::uint8_t* __restrict mask, const std::uint8_t* __restrict brus
     }
 }
 
+/// The memory of the masks of the cards shown last, for the next cards of their size. A bitmap still held by the
+/// picture that it masked is not taken.
+struct KeptMasks {
+    /// The two cards on show at once.
+    static constexpr std::size_t kKept = 2;
+
+    struct Kept {
+        Coverage erased;
+        std::shared_ptr<Bitmap> bitmap;
+        bool isClear = false;
+    };
+    std::vector<Kept> kept;
+};
+
 /// The brushes of this run, at each size they were asked for.
 struct KnownCoverages {
     struct Known {
@@ -55,12 +69,30 @@ const Coverage& Coverage::Of(const SpritePtr& picture, int width, int height) {
     return entry.coverage;
 }
 
-ScratchMask::ScratchMask(int width, int height)
-    : m_erased(width, height),
-      m_counted(width, height),
-      m_bitmap(std::make_shared<Bitmap>(width, height)),
-      m_countedPixels(std::int64_t(width) * height) {
-    std::ranges::fill(m_counted.values, 1);
+ScratchMask::ScratchMask(int width, int height) : m_countedPixels(std::int64_t(width) * height) {
+    std::vector<KeptMasks::Kept>& kept = Slot<KeptMasks>().kept;
+    const auto fits = std::ranges::find_if(kept, [&](const KeptMasks::Kept& mask) {
+        return mask.erased.width == width && mask.erased.height == height && mask.bitmap.use_count() == 1;
+    });
+    if (fits == kept.end()) {
+        m_erased = Coverage(width, height);
+        m_bitmap = std::make_shared<Bitmap>(width, height);
+        return;
+    }
+    m_erased = std::move(fits->erased);
+    m_bitmap = std::move(fits->bitmap);
+    const bool isClear = fits->isClear;
+    kept.erase(fits);
+    if (isClear) return;
+    std::ranges::fill(m_erased.values, 0);
+    m_bitmap->Fill({});
+}
+
+ScratchMask::~ScratchMask() {
+    if (!Runtime::Exists() || !m_bitmap) return;
+    std::vector<KeptMasks::Kept>& kept = Slot<KeptMasks>().kept;
+    kept.insert(kept.begin(), {std::move(m_erased), std::move(m_bitmap), m_filledWith == 0});
+    if (kept.size() > KeptMasks::kKept) kept.pop_back();
 }
 
 void ScratchMask::CountOnlyOpaque(const SpritePtr& cover, float cutOff) {
@@ -95,18 +127,26 @@ void ScratchMask::Flush() {
     const PixelRect area = std::exchange(m_touched, {});
     if (area.IsEmpty()) return;
 
+    const bool everyPixelCounts = m_counted.values.empty();
     for (int y = area.top; y < area.bottom; ++y) {
-        const std::uint8_t* erased = m_erased.Row(y);
-        const std::uint8_t* counted = m_counted.Row(y);
-        Rgba* shown = &m_bitmap->At(0, y);
-        int gain = 0;
-        for (int x = area.left; x < area.right; ++x) {
-            gain += (erased[x] - shown[x].a) * counted[x];
-            shown[x].a = erased[x];
-        }
-        m_erasedSum += gain;
+        m_erasedSum +=
+            everyPixelCounts ? CarryOver<true>(y, area.left, area.right) : CarryOver<false>(y, area.left, area.right);
     }
     m_bitmap->MarkChanged(area);
+}
+
+/// Shows a part of a row as it is rubbed away, and tells how much more it is.
+template <bool kEveryPixelCounts>
+int ScratchMask::CarryOver(int y, int left, int right) {
+    const std::uint8_t* erased = m_erased.Row(y);
+    const std::uint8_t* counted = kEveryPixelCounts ? nullptr : m_counted.Row(y);
+    Rgba* shown = &m_bitmap->At(0, y);
+    int gain = 0;
+    for (int x = left; x < right; ++x) {
+        gain += (erased[x] - shown[x].a) * (kEveryPixelCounts ? 1 : counted[x]);
+        shown[x].a = erased[x];
+    }
+    return gain;
 }
 
 void ScratchMask::Fill(bool erased) {

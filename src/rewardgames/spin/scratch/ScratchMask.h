@@ -33,12 +33,16 @@ struct Coverage {
 };
 
 /// How far each pixel of a cover is rubbed away. Stamps go into a compact plane; `Flush` carries only what they
-/// touched over to the bitmap on show and to the erased share, so no frame ever walks the whole mask.
+/// touched over to the bitmap on show and to the erased share, so no frame ever walks the whole mask. A card opened
+/// again takes the memory of a mask that is gone, whose pages are in use already, rather than new pages.
 class ScratchMask {
 public:
     enum class Blend { Add, Subtract };
 
     ScratchMask(int width, int height);
+    ~ScratchMask();
+    ScratchMask(const ScratchMask&) = delete;
+    ScratchMask& operator=(const ScratchMask&) = delete;
 
     /// From now on the share is taken over the pixels at which `cover` is more opaque than `cutOff` (0 to 1).
     void CountOnlyOpaque(const platform::SpritePtr& cover, float cutOff);
@@ -54,8 +58,11 @@ public:
     std::shared_ptr<const platform::Bitmap> GetBitmap() const { return m_bitmap; }
 
 private:
+    template <bool kEveryPixelCounts>
+    int CarryOver(int y, int left, int right);
+
     Coverage m_erased;
-    /// 1 for a pixel that counts towards the share, else 0.
+    /// 1 for a pixel that counts towards the share, else 0; empty while every pixel counts.
     Coverage m_counted;
     std::shared_ptr<platform::Bitmap> m_bitmap;
     platform::PixelRect m_touched;

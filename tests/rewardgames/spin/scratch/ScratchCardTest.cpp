@@ -141,6 +141,23 @@ TEST_F(ScratchCardTest, FillsRestoresAndClears) {
     EXPECT_EQ(Share(), 0);
 }
 
+// A card dressed again takes the memory of a mask that is gone, and starts whole however far that one was rubbed.
+TEST_F(ScratchCardTest, ADressedCardStartsWholeOnTheMemoryOfAnEarlierMask) {
+    MakeCover({}, 128);
+    const Bitmap* first = card->RenderTexture()->GetBitmap().get();
+    Dab(0);
+    ASSERT_EQ(ErasedAt(5, 5), 128);
+    card->Reset();  // the picture still holds the first mask while the second is made
+    card->Reset();
+    ASSERT_EQ(card->RenderTexture()->GetBitmap().get(), first);
+    EXPECT_EQ(Share(), 0);
+    EXPECT_THAT(first->Pixels(), Each(Rgba{}));
+
+    Dab(0);
+    EXPECT_EQ(ErasedAt(5, 5), 128) << "rubbed on what the earlier card left";
+    EXPECT_FLOAT_EQ(Share(), 0.01f * 128 / 255);
+}
+
 TEST_F(ScratchCardTest, FollowsAScaledAndTurnedCoverWithSeveralFingers) {
     MakeCover();
     cover->SetScale(2);
