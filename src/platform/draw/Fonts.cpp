@@ -1,6 +1,11 @@
 #include "platform/draw/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -18,8 +23,37 @@ constexpr float kMissing = -1;
 
 using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-FontPtr Open(const std::filesystem::path& file) {
-    FontPtr font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
+/// A font file mapped read-only. The library reads a glyph's outline in many small pieces, each of which through a
+/// file stream would seek and refill a buffer; from the mapping it is a copy, and only the pages read are brought in.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            m_size = static_cast<std::size_t>(status.st_size);
+            m_data = mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        }
+        close(descriptor);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (IsMapped()) munmap(m_data, m_size);
+    }
+
+    bool IsMapped() const { return m_data != MAP_FAILED; }
+    /// A stream that the font closes with itself.
+    SDL_RWops* Stream() const { return SDL_RWFromConstMem(m_data, static_cast<int>(m_size)); }
+
+private:
+    void* m_data = MAP_FAILED;
+    std::size_t m_size = 0;
+};
+
+FontPtr Open(const MappedFile& mapped, const std::filesystem::path& file) {
+    FontPtr font(mapped.IsMapped() ? TTF_OpenFontRW(mapped.Stream(), 1, kMeasuringSize) : nullptr, TTF_CloseFont);
     if (!font) throw std::runtime_error("cannot open the font " + file.string());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
@@ -63,6 +97,10 @@ GlyphImage CutOut(const Bitmap& line, Vec2 pen) {
 }  // namespace
 
 struct Fonts::Face {
+    explicit Face(const std::filesystem::path& file) : mapped(file), font(Open(mapped, file)) {}
+
+    /// Read by the font for as long as it is open.
+    MappedFile mapped;
     /// One handle measures and draws, set to the size and outline of each; its caches empty at every change.
     FontPtr font;
     int size = kMeasuringSize;
@@ -102,7 +140,7 @@ Fonts::~Fonts() {
 
 Fonts::Face& Fonts::FaceOf(FontWeight weight) {
     const auto index = static_cast<std::size_t>(weight);
-    if (!m_faces[index]) m_faces[index] = std::make_unique<Face>(Face{Open(m_folder / kFileNames[index])});
+    if (!m_faces[index]) m_faces[index] = std::make_unique<Face>(m_folder / kFileNames[index]);
     return *m_faces[index];
 }
 
