@@ -16,6 +16,11 @@ constexpr char kNativeClass[] = "com.torvane.quorin.PhoneInfoWrapper";
 
 }  // namespace
 
+std::string AndroidPhoneInfo::androidId() const {
+    if (m_androidId.empty()) m_androidId = NativeText("android_id");
+    return m_androidId;
+}
+
 std::string AndroidPhoneInfo::NativeText(const char* method) {
     return TheBridge().CallForText(kNativeClass, method, {});
 }

@@ -6,7 +6,8 @@ namespace Torvane::SDK {
 
 class AndroidPhoneInfo final : public StoredIdentityPhoneInfo {
 public:
-    std::string androidId() const override { return NativeText("android_id"); }
+    /// Asked of the device once, since every tracked event carries it and it holds until the device is reset.
+    std::string androidId() const override;
     std::string country() const override { return NativeText("country"); }
     bool isIpad() const override { return NativeBool("isIpad"); }
     std::string getNetworkType() const override { return NativeText("getNetworkType"); }
@@ -30,6 +31,8 @@ private:
     static bool NativeBool(const char* method);
 
     void RequestAdvertisingId() override;
+
+    mutable std::string m_androidId;
 };
 
 }  // namespace Torvane::SDK

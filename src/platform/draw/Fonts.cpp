@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/base/SharedLibrary.h"
+#include "platform/draw/FontStream.h"
 #include "platform/draw/SdlHandles.h"
 #include "platform/log/Log.h"
 
@@ -30,7 +31,7 @@ constexpr const char* kLibraryFile = "libSDL2_ttf-2.0.so.0";
     CALL(TTF_GlyphIsProvided32)     \
     CALL(TTF_GlyphMetrics32)        \
     CALL(TTF_Init)                  \
-    CALL(TTF_OpenFont)              \
+    CALL(TTF_OpenFontRW)            \
     CALL(TTF_Quit)                  \
     CALL(TTF_RenderGlyph32_Blended) \
     CALL(TTF_SetFontHinting)        \
@@ -74,7 +75,8 @@ const Fonts::Library* TheLibrary() {
 using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
 FontPtr Open(const Fonts::Library& ttf, const std::filesystem::path& file) {
-    FontPtr font(ttf.TTF_OpenFont(file.c_str(), kMeasuringSize), ttf.TTF_CloseFont);
+    SDL_RWops* stream = OpenFontStream(file);
+    FontPtr font(stream ? ttf.TTF_OpenFontRW(stream, 1, kMeasuringSize) : nullptr, ttf.TTF_CloseFont);
     if (!font) throw std::runtime_error("cannot open the font " + file.string());
     ttf.TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <stdexcept>
 
@@ -17,6 +18,16 @@ template <class Number>
 bool ParseWhole(std::string_view text, Number& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+/// Each word of a value separated by blanks, in order, without copying it.
+template <class Visit>
+void EachWord(std::string_view value, Visit visit) {
+    for (auto begin = value.find_first_not_of(' '); begin != std::string_view::npos;) {
+        const auto end = value.find(' ', begin);
+        visit(value.substr(begin, end - begin));
+        begin = value.find_first_not_of(' ', end);
+    }
 }
 
 }  // namespace
@@ -48,29 +59,37 @@ float Attributes::Number(std::string_view name, float fallback) const {
     return fallback;
 }
 
+// Read in place, since every node of a template has several.
 Vec2 Attributes::Pair(std::string_view name, Vec2 fallback) const {
-    const std::vector<float> numbers = Numbers(name);
-    if (numbers.size() > 2) Fail(name, "takes one or two numbers");
-    return numbers.empty() ? fallback : Vec2{numbers.front(), numbers.back()};
+    const std::string* value = Read(name);
+    if (!value) return fallback;
+    std::array<float, 2> numbers{};
+    std::size_t count = 0;
+    EachWord(*value, [&](std::string_view word) {
+        float number = 0;
+        if (!ParseWhole(word, number)) Fail(name, "is not a list of numbers");
+        if (count < numbers.size()) numbers[count] = number;
+        ++count;
+    });
+    if (count > numbers.size()) Fail(name, "takes one or two numbers");
+    if (count == 0) return fallback;
+    return {numbers.front(), numbers[count - 1]};
 }
 
 std::vector<float> Attributes::Numbers(std::string_view name) const {
     std::vector<float> numbers;
-    for (const std::string& word : Words(name)) {
+    const std::string* value = Read(name);
+    if (!value) return numbers;
+    EachWord(*value, [&](std::string_view word) {
         if (!ParseWhole(word, numbers.emplace_back())) Fail(name, "is not a list of numbers");
-    }
+    });
     return numbers;
 }
 
 std::vector<std::string> Attributes::Words(std::string_view name) const {
     std::vector<std::string> words;
     const std::string* value = Read(name);
-    if (!value) return words;
-    for (auto begin = value->find_first_not_of(' '); begin != std::string::npos;) {
-        const auto end = value->find(' ', begin);
-        words.push_back(value->substr(begin, end - begin));
-        begin = value->find_first_not_of(' ', end);
-    }
+    if (value) EachWord(*value, [&](std::string_view word) { words.emplace_back(word); });
     return words;
 }
 

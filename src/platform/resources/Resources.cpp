@@ -59,13 +59,14 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
 }
 
 std::vector<SpritePtr> Resources::LoadSprites(const std::string& folder) {
-    std::vector<SpritePtr> sprites;
     const std::string& real = Resolve(folder);
-    if (!StaysInside(real)) return sprites;
+    if (!StaysInside(real)) return {};
+    const auto [entry, isNew] = m_folders.try_emplace(real);
+    if (!isNew) return entry->second;
     for (const fs::path& file : FilesIn(m_contentDir / "pictures" / real, ".png")) {
-        sprites.push_back(LoadSprite(real + '/' + file.stem().string()));
+        entry->second.push_back(LoadSprite(real + '/' + file.stem().string()));
     }
-    return sprites;
+    return entry->second;
 }
 
 Json Resources::LoadSettings(const std::string& asset) const {

@@ -24,7 +24,7 @@ public:
 
     /// Null when there is no such picture. Pictures are shared and stay for the run.
     std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
-    /// The pictures of a folder, by name.
+    /// The pictures of a folder, by name. The folder is read once; the content does not change while the game runs.
     std::vector<std::shared_ptr<const Sprite>> LoadSprites(const std::string& folder);
     /// The settings asset of that name with the run's replacements; null when there is none.
     Json LoadSettings(const std::string& asset) const;
@@ -41,6 +41,7 @@ private:
     Json m_replacements;
     std::map<std::string, std::string> m_aliases;
     std::map<std::string, std::shared_ptr<const Sprite>> m_sprites;
+    std::map<std::string, std::vector<std::shared_ptr<const Sprite>>> m_folders;
 };
 
 }  // namespace platform

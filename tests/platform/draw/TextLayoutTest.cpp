@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <stdexcept>
+
 #include "platform/draw/Screenshot.h"
 #include "platform/draw/TextMesh.h"
 #include "platform/resources/Resources.h"
@@ -112,6 +115,22 @@ TEST_F(Typesetting, DrawingLeavesTheMeasuresAlone) {
     fonts.Rasterize(FontWeight::Bold, 'W', 37, 3);
     EXPECT_EQ(fonts.Advance(FontWeight::Bold, 'W'), fresh.Advance(FontWeight::Bold, 'W'));
     EXPECT_EQ(fonts.Kerning(FontWeight::Bold, 'A', 'V'), fresh.Kerning(FontWeight::Bold, 'A', 'V'));
+}
+
+// A weight whose file cannot be read is named at its first use, and the others still read.
+TEST_F(Typesetting, AFontFileThatCannotBeReadIsNamed) {
+    const std::filesystem::path folder = testing::TempDir() + "/half-fonts";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(Resources::FindContentDir() / "fonts" / "Mplus2-Bold.otf", folder / "Mplus2-Bold.otf",
+                               std::filesystem::copy_options::overwrite_existing);
+    Fonts half(folder);
+    EXPECT_EQ(half.Advance(FontWeight::Bold, 'W'), fonts.Advance(FontWeight::Bold, 'W'));
+    try {
+        half.Advance(FontWeight::Medium, 'W');
+        ADD_FAILURE() << "a missing font was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("Mplus2-Medium.otf"), std::string::npos) << error.what();
+    }
 }
 
 // More new glyphs than a page remembers changes, which would send the whole page to the card again.
