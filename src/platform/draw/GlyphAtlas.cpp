@@ -9,6 +9,10 @@ namespace {
 
 /// Small pages, so that a run that shows few texts holds little for them.
 constexpr int kPageSide = 512;
+/// A page is as wide as that, and only as high as its glyphs need, in rows of this many pixels: few enough that its
+/// texture is seldom made again as it grows.
+constexpr int kPageHeightStep = 64;
+constexpr Rgba kClearWhite{255, 255, 255, 0};
 constexpr std::array kPixelSizes{16, 20, 24, 30, 38, 48, 60, 76, 96, 120, 152, 192};
 constexpr float kMaxOversampling = 2;
 constexpr float kMaxOutline = 0.5f;
@@ -27,6 +31,10 @@ int GlyphAtlas::PixelSizeFor(float shownSize) {
 
 bool GlyphAtlas::IsLarge(int pixelSize) {
     return pixelSize >= kLargeSize;
+}
+
+int GlyphAtlas::PageHeightFor(int bottom) {
+    return std::min(kPageSide, (bottom + kPageHeightStep - 1) / kPageHeightStep * kPageHeightStep);
 }
 
 AtlasGlyph GlyphAtlas::Find(FontWeight weight, char32_t code, int pixelSize, float outline) {
@@ -57,10 +65,10 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
 
     // Ending in the middle of the clear rim keeps the neighbours on the page out of every sample.
     const Rect shown{Vec2(0.5f), Vec2(cell.Width(), cell.Height()) - 0.5f};
-    const auto place = [&](Vec2 offset, float unit) {
-        return Rect{(shown.min + offset) / unit, (shown.max + offset) / unit};
-    };
-    return {filling.page, place(image.offset, pixelSize), place(Vec2(cell.left, cell.top), kPageSide)};
+    const Vec2 corner(cell.left, cell.top);
+    const Vec2 offset = image.offset;
+    const auto inEms = [&](Vec2 pixels) { return (pixels + offset) / static_cast<float>(pixelSize); };
+    return {filling.page, {inEms(shown.min), inEms(shown.max)}, {shown.min + corner, shown.max + corner}};
 }
 
 void GlyphAtlas::MarkNewGlyphs() {
@@ -84,13 +92,14 @@ PixelRect GlyphAtlas::Reserve(Filling& filling, int width, int height) {
     Hold(filling);
     PixelRect& shelf = filling.shelf;
     if (shelf.right + width > kPageSide) shelf = {0, shelf.bottom, 0, shelf.bottom};
-    if (!filling.page || shelf.top + height > kPageSide) StartPage(filling);
+    if (!filling.page || shelf.top + height > kPageSide) StartPage(filling, height);
     const PixelRect cell{shelf.right, shelf.top, shelf.right + width, shelf.top + height};
     shelf = shelf.Union(cell);
+    if (cell.bottom > filling.pixels->Height()) filling.pixels->GrowDown(PageHeightFor(cell.bottom), kClearWhite);
     return cell;
 }
 
-void GlyphAtlas::StartPage(Filling& filling) {
+void GlyphAtlas::StartPage(Filling& filling, int height) {
     MarkNewGlyphs();
     std::erase_if(m_pages, [](const auto& page) { return page.expired(); });
     if (m_pages.size() >= kMaxPages) {
@@ -100,8 +109,8 @@ void GlyphAtlas::StartPage(Filling& filling) {
     } else {
         std::erase_if(m_glyphs, [](const auto& glyph) { return glyph.second.inked && glyph.second.page.expired(); });
     }
-    filling.pixels = std::make_shared<Bitmap>(kPageSide, kPageSide, Rgba{255, 255, 255, 0});
-    filling.page = Sprite::FromLiveBitmap("glyphs", filling.pixels);
+    filling.pixels = std::make_shared<Bitmap>(kPageSide, PageHeightFor(height), kClearWhite);
+    filling.page = Sprite::FromGrowingBitmap("glyphs", filling.pixels);
     filling.shelf = {};
     m_pages.push_back(filling.page);
 }
