@@ -9,9 +9,9 @@ namespace {
 
 /// Small pages, so that a run that shows few texts holds little for them.
 constexpr int kPageSide = 512;
-/// A page is as wide as that, and only as high as its glyphs need, in rows of this many pixels: few enough that its
-/// texture is seldom made again as it grows.
-constexpr int kPageHeightStep = 64;
+/// A page is as wide as that, and starts this high; it doubles in height as its glyphs need, so that its texture is
+/// made again only a few times in a run.
+constexpr int kFirstPageHeight = 64;
 constexpr Rgba kClearWhite{255, 255, 255, 0};
 constexpr std::array kPixelSizes{16, 20, 24, 30, 38, 48, 60, 76, 96, 120, 152, 192};
 constexpr float kMaxOversampling = 2;
@@ -34,7 +34,9 @@ bool GlyphAtlas::IsLarge(int pixelSize) {
 }
 
 int GlyphAtlas::PageHeightFor(int bottom) {
-    return std::min(kPageSide, (bottom + kPageHeightStep - 1) / kPageHeightStep * kPageHeightStep);
+    int height = kFirstPageHeight;
+    while (height < bottom) height *= 2;
+    return std::min(height, kPageSide);
 }
 
 AtlasGlyph GlyphAtlas::Find(FontWeight weight, char32_t code, int pixelSize, float outline) {

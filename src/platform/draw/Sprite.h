@@ -37,7 +37,7 @@ public:
     /// Shows every later change that is marked on the bitmap. It is never drawn from a reduced copy.
     static SpritePtr FromLiveBitmap(std::string name, std::shared_ptr<const Bitmap> bitmap);
     /// The same, for a bitmap that may grow: it is drawn with texture coordinates in its pixels, so that those handed
-    /// out before it grew stay valid.
+    /// out before it grew stay valid. Its Size() stays the one it was made with.
     static SpritePtr FromGrowingBitmap(std::string name, std::shared_ptr<const Bitmap> bitmap);
 
     /// The resource path of a baked picture.
