@@ -9,8 +9,10 @@ namespace {
 
 /// Small pages, so that a run that shows few texts holds little for them.
 constexpr int kPageSide = 512;
-/// A page is as wide as that, and starts this high; it doubles in height as its glyphs need, so that its texture is
-/// made again only a few times in a run.
+/// A page of large glyphs is as wide as that, and starts this high; it doubles in height as its glyphs need, so that a
+/// short title's takes little and its texture is made again only a few times. A page of text opens at full height:
+/// the board's texts fill half of one, each screen adds to it, and making its texture again in the frame of an opening
+/// made first openings slower.
 constexpr int kFirstPageHeight = 64;
 constexpr Rgba kClearWhite{255, 255, 255, 0};
 constexpr std::array kPixelSizes{16, 20, 24, 30, 38, 48, 60, 76, 96, 120, 152, 192};
@@ -58,8 +60,9 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
     const Bitmap& pixels = image.pixels;
     if (pixels.Bounds().IsEmpty() || std::max(pixels.Width(), pixels.Height()) > kPageSide) return {};
 
-    Filling& filling = m_filling[IsLarge(pixelSize) ? kLarge : kText];
-    const PixelRect cell = Reserve(filling, pixels.Width(), pixels.Height());
+    const Kind kind = IsLarge(pixelSize) ? kLarge : kText;
+    Filling& filling = m_filling[kind];
+    const PixelRect cell = Reserve(kind, pixels.Width(), pixels.Height());
     for (int y = 0; y < cell.Height(); ++y) {
         std::copy_n(&pixels.At(0, y), cell.Width(), &filling.pixels->At(cell.left, cell.top + y));
     }
@@ -90,18 +93,19 @@ void GlyphAtlas::Hold(Filling& filling) {
     filling.pixels = filling.page ? filling.watchedPixels.lock() : nullptr;
 }
 
-PixelRect GlyphAtlas::Reserve(Filling& filling, int width, int height) {
+PixelRect GlyphAtlas::Reserve(Kind kind, int width, int height) {
+    Filling& filling = m_filling[kind];
     Hold(filling);
     PixelRect& shelf = filling.shelf;
     if (shelf.right + width > kPageSide) shelf = {0, shelf.bottom, 0, shelf.bottom};
-    if (!filling.page || shelf.top + height > kPageSide) StartPage(filling, height);
+    if (!filling.page || shelf.top + height > kPageSide) StartPage(kind, height);
     const PixelRect cell{shelf.right, shelf.top, shelf.right + width, shelf.top + height};
     shelf = shelf.Union(cell);
     if (cell.bottom > filling.pixels->Height()) filling.pixels->GrowDown(PageHeightFor(cell.bottom), kClearWhite);
     return cell;
 }
 
-void GlyphAtlas::StartPage(Filling& filling, int height) {
+void GlyphAtlas::StartPage(Kind kind, int height) {
     MarkNewGlyphs();
     std::erase_if(m_pages, [](const auto& page) { return page.expired(); });
     if (m_pages.size() >= kMaxPages) {
@@ -111,7 +115,9 @@ void GlyphAtlas::StartPage(Filling& filling, int height) {
     } else {
         std::erase_if(m_glyphs, [](const auto& glyph) { return glyph.second.inked && glyph.second.page.expired(); });
     }
-    filling.pixels = std::make_shared<Bitmap>(kPageSide, PageHeightFor(height), kClearWhite);
+    Filling& filling = m_filling[kind];
+    filling.pixels =
+        std::make_shared<Bitmap>(kPageSide, kind == kText ? kPageSide : PageHeightFor(height), kClearWhite);
     filling.page = Sprite::FromGrowingBitmap("glyphs", filling.pixels);
     filling.shelf = {};
     m_pages.push_back(filling.page);

@@ -21,7 +21,7 @@ struct AtlasGlyph {
 
 /// Glyphs rasterised on demand and packed into a few large pictures, so that a text is drawn in one call. A page lives
 /// for as long as a text that is drawn from it, or until the glyphs being packed on it are marked; a glyph whose page
-/// has gone is rasterised again when it is asked for. A page is only as high as the glyphs on it need, and grows
+/// has gone is rasterised again when it is asked for. A page of large glyphs is only as high as they need, and grows
 /// downwards as they come.
 class GlyphAtlas {
 public:
@@ -74,10 +74,10 @@ private:
     };
 
     AtlasGlyph Pack(const GlyphImage& image, int pixelSize);
-    PixelRect Reserve(Filling& filling, int width, int height);
+    PixelRect Reserve(Kind kind, int width, int height);
     static void Hold(Filling& filling);
     /// `height` is of the first glyph to go on it.
-    void StartPage(Filling& filling, int height);
+    void StartPage(Kind kind, int height);
     /// Of a page whose lowest glyph ends at `bottom`.
     static int PageHeightFor(int bottom);
 

@@ -139,9 +139,9 @@ TEST_F(Typesetting, ATextsNewGlyphsChangeTheirPageOnceAndOnlyWhereTheyLie) {
     }
 }
 
-// A text listed before its page grew, in the same frame, still shows its own glyphs.
-TEST_F(Typesetting, APageIsAsHighAsItsGlyphsAndGrowsUnderTheTextsDrawnFromIt) {
-    format.size = 30;
+// A title listed before its page grew, in the same frame, still shows its own glyphs.
+TEST_F(Typesetting, ALargeGlyphsPageIsAsHighAsItsGlyphsAndGrowsUnderTheTextsDrawnFromIt) {
+    format.size = 70;
     GlyphAtlas atlas(fonts);
     TextMesh first, more;
     DrawList list;
@@ -149,10 +149,10 @@ TEST_F(Typesetting, APageIsAsHighAsItsGlyphsAndGrowsUnderTheTextsDrawnFromIt) {
     const SpritePtr page = list.Batches().front().sprite;
     const Bitmap& pixels = *page->LiveBitmap();
     const int lowHeight = pixels.Height();
-    EXPECT_LE(lowHeight, 128);
+    EXPECT_LT(lowHeight, 512);
     const Bitmap before = Screenshot(list, kDesignSize / 4.f);
 
-    const std::string text = "BCDEFGHIJKLMNOPQRSTUVWXYZ abcdefhijklmnopqrstuvwxyz 0123456789";
+    const std::string text = "BCDEFGHIJK";
     const Affine offScreen{.origin = {0, 5000}};
     more.Draw(list, atlas, LayOutText(fonts, text, format, {kUnbounded, 100}), offScreen, {});
     EXPECT_EQ(list.Batches().back().sprite, page);
