@@ -144,6 +144,16 @@ void Bitmap::Fill(Rgba value) {
     MarkChanged(Bounds());
 }
 
+void Bitmap::GrowDown(int height, Rgba fill) {
+    if (height <= m_height) return;
+    std::vector<Rgba> grown;
+    grown.reserve(std::size_t(m_width) * height);
+    grown.insert(grown.end(), m_pixels.begin(), m_pixels.end());
+    grown.resize(std::size_t(m_width) * height, fill);
+    m_pixels = std::move(grown);
+    m_height = height;
+}
+
 void Bitmap::MarkChanged(PixelRect area) {
     m_recentChanges[m_version++ % m_recentChanges.size()] = area.Intersection(Bounds());
 }

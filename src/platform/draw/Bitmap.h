@@ -66,6 +66,9 @@ public:
 
     /// Also marks everything as changed.
     void Fill(Rgba value);
+    /// Adds rows of `fill` below the last up to `height`, leaving every pixel where it was; it takes no more memory
+    /// than the pixels need. Whoever draws the bitmap sees that its size has changed; the new rows are not marked.
+    void GrowDown(int height, Rgba fill);
 
     void MarkChanged(PixelRect area);
     std::uint32_t Version() const { return m_version; }

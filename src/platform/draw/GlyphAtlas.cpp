@@ -9,6 +9,12 @@ namespace {
 
 /// Small pages, so that a run that shows few texts holds little for them.
 constexpr int kPageSide = 512;
+/// A page of large glyphs is as wide as that, and starts this high; it doubles in height as its glyphs need, so that a
+/// short title's takes little and its texture is made again only a few times. A page of text opens at full height:
+/// the board's texts fill half of one, each screen adds to it, and making its texture again in the frame of an opening
+/// made first openings slower.
+constexpr int kFirstPageHeight = 64;
+constexpr Rgba kClearWhite{255, 255, 255, 0};
 constexpr std::array kPixelSizes{16, 20, 24, 30, 38, 48, 60, 76, 96, 120, 152, 192};
 constexpr float kMaxOversampling = 2;
 constexpr float kMaxOutline = 0.5f;
@@ -27,6 +33,12 @@ int GlyphAtlas::PixelSizeFor(float shownSize) {
 
 bool GlyphAtlas::IsLarge(int pixelSize) {
     return pixelSize >= kLargeSize;
+}
+
+int GlyphAtlas::PageHeightFor(int bottom) {
+    int height = kFirstPageHeight;
+    while (height < bottom) height *= 2;
+    return std::min(height, kPageSide);
 }
 
 AtlasGlyph GlyphAtlas::Find(FontWeight weight, char32_t code, int pixelSize, float outline) {
@@ -48,8 +60,9 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
     const Bitmap& pixels = image.pixels;
     if (pixels.Bounds().IsEmpty() || std::max(pixels.Width(), pixels.Height()) > kPageSide) return {};
 
-    Filling& filling = m_filling[IsLarge(pixelSize) ? kLarge : kText];
-    const PixelRect cell = Reserve(filling, pixels.Width(), pixels.Height());
+    const Kind kind = IsLarge(pixelSize) ? kLarge : kText;
+    Filling& filling = m_filling[kind];
+    const PixelRect cell = Reserve(kind, pixels.Width(), pixels.Height());
     for (int y = 0; y < cell.Height(); ++y) {
         std::copy_n(&pixels.At(0, y), cell.Width(), &filling.pixels->At(cell.left, cell.top + y));
     }
@@ -57,10 +70,10 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
 
     // Ending in the middle of the clear rim keeps the neighbours on the page out of every sample.
     const Rect shown{Vec2(0.5f), Vec2(cell.Width(), cell.Height()) - 0.5f};
-    const auto place = [&](Vec2 offset, float unit) {
-        return Rect{(shown.min + offset) / unit, (shown.max + offset) / unit};
-    };
-    return {filling.page, place(image.offset, pixelSize), place(Vec2(cell.left, cell.top), kPageSide)};
+    const Vec2 corner(cell.left, cell.top);
+    const Vec2 offset = image.offset;
+    const auto inEms = [&](Vec2 pixels) { return (pixels + offset) / static_cast<float>(pixelSize); };
+    return {filling.page, {inEms(shown.min), inEms(shown.max)}, {shown.min + corner, shown.max + corner}};
 }
 
 void GlyphAtlas::MarkNewGlyphs() {
@@ -80,17 +93,19 @@ void GlyphAtlas::Hold(Filling& filling) {
     filling.pixels = filling.page ? filling.watchedPixels.lock() : nullptr;
 }
 
-PixelRect GlyphAtlas::Reserve(Filling& filling, int width, int height) {
+PixelRect GlyphAtlas::Reserve(Kind kind, int width, int height) {
+    Filling& filling = m_filling[kind];
     Hold(filling);
     PixelRect& shelf = filling.shelf;
     if (shelf.right + width > kPageSide) shelf = {0, shelf.bottom, 0, shelf.bottom};
-    if (!filling.page || shelf.top + height > kPageSide) StartPage(filling);
+    if (!filling.page || shelf.top + height > kPageSide) StartPage(kind, height);
     const PixelRect cell{shelf.right, shelf.top, shelf.right + width, shelf.top + height};
     shelf = shelf.Union(cell);
+    if (cell.bottom > filling.pixels->Height()) filling.pixels->GrowDown(PageHeightFor(cell.bottom), kClearWhite);
     return cell;
 }
 
-void GlyphAtlas::StartPage(Filling& filling) {
+void GlyphAtlas::StartPage(Kind kind, int height) {
     MarkNewGlyphs();
     std::erase_if(m_pages, [](const auto& page) { return page.expired(); });
     if (m_pages.size() >= kMaxPages) {
@@ -100,8 +115,10 @@ void GlyphAtlas::StartPage(Filling& filling) {
     } else {
         std::erase_if(m_glyphs, [](const auto& glyph) { return glyph.second.inked && glyph.second.page.expired(); });
     }
-    filling.pixels = std::make_shared<Bitmap>(kPageSide, kPageSide, Rgba{255, 255, 255, 0});
-    filling.page = Sprite::FromLiveBitmap("glyphs", filling.pixels);
+    Filling& filling = m_filling[kind];
+    filling.pixels =
+        std::make_shared<Bitmap>(kPageSide, kind == kText ? kPageSide : PageHeightFor(height), kClearWhite);
+    filling.page = Sprite::FromGrowingBitmap("glyphs", filling.pixels);
     filling.shelf = {};
     m_pages.push_back(filling.page);
 }

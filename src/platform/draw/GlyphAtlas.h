@@ -15,12 +15,14 @@ struct AtlasGlyph {
     SpritePtr page;
     /// In ems from the pen on the baseline, y down.
     Rect rect;
+    /// In the page's pixels, which stay where they are as the page grows.
     Rect uv;
 };
 
 /// Glyphs rasterised on demand and packed into a few large pictures, so that a text is drawn in one call. A page lives
 /// for as long as a text that is drawn from it, or until the glyphs being packed on it are marked; a glyph whose page
-/// has gone is rasterised again when it is asked for.
+/// has gone is rasterised again when it is asked for. A page of large glyphs is only as high as they need, and grows
+/// downwards as they come.
 class GlyphAtlas {
 public:
     /// Pages still alive when a new one is started; past that, every text finds its glyphs anew.
@@ -72,9 +74,12 @@ private:
     };
 
     AtlasGlyph Pack(const GlyphImage& image, int pixelSize);
-    PixelRect Reserve(Filling& filling, int width, int height);
+    PixelRect Reserve(Kind kind, int width, int height);
     static void Hold(Filling& filling);
-    void StartPage(Filling& filling);
+    /// `height` is of the first glyph to go on it.
+    void StartPage(Kind kind, int height);
+    /// Of a page whose lowest glyph ends at `bottom`.
+    static int PageHeightFor(int bottom);
 
     Fonts& m_fonts;
     std::unordered_map<std::uint64_t, Entry> m_glyphs;

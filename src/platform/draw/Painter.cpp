@@ -236,11 +236,19 @@ void Painter::PaintBatch(const DrawList& list, const Batch& batch, const Letterb
     const std::span<const Vertex> vertices = list.Vertices(batch);
     m_outputPositions.clear();
     for (const Vertex& vertex : vertices) m_outputPositions.push_back(letterbox.ToOutput(vertex.position));
+    const float* uv = &vertices[0].uv.x;
+    int uvStride = sizeof(Vertex);
+    if (const Vec2 uvScale = batch.sprite ? batch.sprite->UvScale() : Vec2(1); uvScale != Vec2(1)) {
+        m_scaledUvs.clear();
+        for (const Vertex& vertex : vertices) m_scaledUvs.push_back(vertex.uv * uvScale);
+        uv = &m_scaledUvs[0].x;
+        uvStride = sizeof(Vec2);
+    }
 
     static_assert(sizeof(Rgba) == sizeof(SDL_Color));
     SDL_RenderGeometryRaw(m_renderer, texture, &m_outputPositions[0].x, sizeof(Vec2),
-                          reinterpret_cast<const SDL_Color*>(&vertices[0].color), sizeof(Vertex), &vertices[0].uv.x,
-                          sizeof(Vertex), static_cast<int>(batch.vertexCount), list.Indices(batch).data(),
+                          reinterpret_cast<const SDL_Color*>(&vertices[0].color), sizeof(Vertex), uv, uvStride,
+                          static_cast<int>(batch.vertexCount), list.Indices(batch).data(),
                           static_cast<int>(batch.indexCount), sizeof(std::uint32_t));
 }
 
@@ -299,9 +307,14 @@ std::optional<Prepared> Painter::LevelsFor(const Batch& batch, float outputScale
 
 SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
     const Bitmap& live = *batch.sprite->LiveBitmap();
+    // A bitmap that has grown needs a texture of its new size, made from all of it.
+    if (upload.levels[0] && (upload.pixelWidth != live.Width() || upload.pixelHeight != live.Height())) {
+        upload.levels[0].reset();
+    }
     if (!upload.levels[0]) {
         upload.sprite = batch.sprite;
         upload.pixelWidth = live.Width();
+        upload.pixelHeight = live.Height();
         upload.version = live.Version();
         // Taken as it is unless greyed: a card's cover is a large picture, and is made as the card opens.
         if (batch.brush.grey) {

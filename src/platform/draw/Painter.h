@@ -63,6 +63,8 @@ private:
         std::array<bool, kFitted + 1> drawn{};
         /// 0 until a level is made.
         int pixelWidth = 0;
+        /// Of a live bitmap's texture.
+        int pixelHeight = 0;
         /// The level that the copy at the resting size stands in for, and its width; -1 without one.
         int fittedLevel = -1;
         int fittedWidth = 0;
@@ -103,6 +105,7 @@ private:
     /// By sprite and greyness.
     std::map<std::pair<const Sprite*, bool>, Upload> m_uploads;
     std::vector<Vec2> m_outputPositions;
+    std::vector<Vec2> m_scaledUvs;
     /// The frame last painted, with its batches joined; kept for the memory.
     DrawList m_joined;
     std::unique_ptr<PicturePreparer> m_preparer;

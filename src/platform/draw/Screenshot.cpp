@@ -149,6 +149,9 @@ public:
         if (batch.sprite->LiveBitmap() && !batch.brush.grey) return batch.sprite->LiveBitmap();
 
         std::vector<Bitmap>& levels = m_levels[{batch.sprite.get(), batch.brush.grey}];
+        // A live bitmap that has grown is taken again, as its coordinates are now of the larger size.
+        const Bitmap* live = batch.sprite->LiveBitmap();
+        if (live && !levels.empty() && levels[0].Bounds() != live->Bounds()) levels.clear();
         if (levels.empty()) levels.push_back(PixelsToSample(*batch.sprite, batch.brush.grey));
         const std::size_t halvings = HalvingsFor(batch, levels[0].Width(), outputScale);
         while (levels.size() <= halvings) levels.push_back(Halved(levels.back()));
@@ -165,9 +168,11 @@ void PaintWithin(Bitmap& shot, const DrawList& list, const PixelRect& within, Pi
         const TriangleFiller filler{shot, letterbox.ToPixels(batch.clip).Intersection(within),
                                     pictures.For(batch, letterbox.scale), batch.brush.blend};
         if (filler.clip.IsEmpty()) continue;
+        const Vec2 uvScale = batch.sprite ? batch.sprite->UvScale() : Vec2(1);
         const auto corner = [&](std::uint32_t index) {
             Vertex vertex = list.Vertices(batch)[list.Indices(batch)[index]];
             vertex.position = letterbox.ToOutput(vertex.position);
+            vertex.uv *= uvScale;
             return vertex;
         };
         for (std::uint32_t i = 0; i < batch.indexCount; i += 3) filler.Fill({corner(i), corner(i + 1), corner(i + 2)});

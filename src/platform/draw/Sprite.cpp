@@ -44,13 +44,23 @@ SpritePtr Sprite::FromLiveBitmap(std::string name, std::shared_ptr<const Bitmap>
     return InMemory(std::move(name), std::move(bitmap), true);
 }
 
-SpritePtr Sprite::InMemory(std::string name, std::shared_ptr<const Bitmap> bitmap, bool isLive) {
+SpritePtr Sprite::FromGrowingBitmap(std::string name, std::shared_ptr<const Bitmap> bitmap) {
+    return InMemory(std::move(name), std::move(bitmap), true, true);
+}
+
+Vec2 Sprite::UvScale() const {
+    if (!m_hasPixelUv) return Vec2(1);
+    return 1.f / Vec2(m_bitmap->Width(), m_bitmap->Height());
+}
+
+SpritePtr Sprite::InMemory(std::string name, std::shared_ptr<const Bitmap> bitmap, bool isLive, bool hasPixelUv) {
     if (!bitmap || bitmap->Bounds().IsEmpty()) return nullptr;
     Sprite sprite;
     sprite.m_name = std::move(name);
     sprite.m_size = Vec2(bitmap->Width(), bitmap->Height());
     sprite.m_bitmap = std::move(bitmap);
     sprite.m_isLive = isLive;
+    sprite.m_hasPixelUv = hasPixelUv;
     return std::make_shared<Sprite>(std::move(sprite));
 }
 

@@ -36,6 +36,9 @@ public:
     static SpritePtr FromBitmap(std::string name, Bitmap bitmap);
     /// Shows every later change that is marked on the bitmap. It is never drawn from a reduced copy.
     static SpritePtr FromLiveBitmap(std::string name, std::shared_ptr<const Bitmap> bitmap);
+    /// The same, for a bitmap that may grow: it is drawn with texture coordinates in its pixels, so that those handed
+    /// out before it grew stay valid. Its Size() stays the one it was made with.
+    static SpritePtr FromGrowingBitmap(std::string name, std::shared_ptr<const Bitmap> bitmap);
 
     /// The resource path of a baked picture.
     const std::string& Name() const { return m_name; }
@@ -52,12 +55,15 @@ public:
     bool IsInMemory() const { return m_bitmap != nullptr; }
     /// Null unless the sprite was made from a live bitmap.
     const Bitmap* LiveBitmap() const { return m_isLive ? m_bitmap.get() : nullptr; }
+    /// Takes texture coordinates as they are drawn to those of its pixels as they are now, from 0 to 1.
+    Vec2 UvScale() const;
     /// Its file holds the picture with the colours of its edges carried into the clear pixels beside them.
     bool HasSpreadEdges() const { return m_hasSpreadEdges; }
 
 private:
     Sprite() = default;
-    static SpritePtr InMemory(std::string name, std::shared_ptr<const Bitmap> bitmap, bool isLive);
+    static SpritePtr InMemory(std::string name, std::shared_ptr<const Bitmap> bitmap, bool isLive,
+                              bool hasPixelUv = false);
 
     std::string m_name;
     Vec2 m_size{};
@@ -65,6 +71,7 @@ private:
     std::filesystem::path m_file;
     std::shared_ptr<const Bitmap> m_bitmap;
     bool m_isLive = false;
+    bool m_hasPixelUv = false;
     bool m_hasSpreadEdges = false;
 };
 

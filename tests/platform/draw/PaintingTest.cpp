@@ -117,6 +117,26 @@ TEST_F(Painting, FollowsALiveBitmapAndFreesTexturesWithTheirSprite) {
     EXPECT_EQ(painter.UploadedPictureCount(), 0);
 }
 
+// Its texture coordinates are in pixels, so that those handed out while it was smaller still find the same pixels.
+TEST_F(Painting, DrawsABitmapThatGrowsDownFromItsPixelsAtEachSize) {
+    const auto pixels = std::make_shared<Bitmap>(8, 4, kRed);
+    const SpritePtr sprite = Sprite::FromGrowingBitmap("growing", pixels);
+    const auto drawn = [&](const Rect& uv) {
+        list.Clear();
+        list.Use(sprite, {});
+        list.AddQuad({}, kDesignScreen, uv, kOpaqueWhite);
+        return std::array{Paint().At(40, 60), Screenshot(list, kOutput).At(40, 60)};
+    };
+    const Rect top{{0, 0}, {8, 4}};
+    EXPECT_EQ(drawn(top), (std::array{kRed, kRed}));
+
+    pixels->GrowDown(8, kBlue);
+    EXPECT_EQ(pixels->At(7, 3), kRed);
+    EXPECT_EQ(drawn(top), (std::array{kRed, kRed}));
+    EXPECT_EQ(drawn({{0, 4}, {8, 8}}), (std::array{kBlue, kBlue}));
+    EXPECT_EQ(painter.UploadedPictureCount(), 1);
+}
+
 // Shown small first, a picture has only its reduced copies; shown large, it needs its own pixels again.
 TEST_F(Painting, DrawsAPictureThatGrowsFromTheCopyThatSuitsEachSize) {
     const SpritePtr sprite = Sprite::FromBitmap("halves", Halves());

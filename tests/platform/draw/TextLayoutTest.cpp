@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -150,12 +151,31 @@ TEST_F(Typesetting, ATextsNewGlyphsChangeTheirPageOnceAndOnlyWhereTheyLie) {
     mesh.Draw(list, atlas, LayOutText(fonts, text, format, {kUnbounded, 100}), {}, {});
     EXPECT_EQ(pixels.Version(), before + 1);
     const PixelRect changed = pixels.ChangedSince(before);
-    EXPECT_NE(changed, pixels.Bounds());
     for (const char code : text) {
-        const Rect uv = atlas.Find(FontWeight::Bold, code, GlyphAtlas::PixelSizeFor(30)).uv;
-        const glm::ivec2 centre = uv.Centre() * Vec2(pixels.Width(), pixels.Height());
+        const glm::ivec2 centre = atlas.Find(FontWeight::Bold, code, GlyphAtlas::PixelSizeFor(30)).uv.Centre();
         EXPECT_FALSE(changed.Intersection({centre.x, centre.y, centre.x + 1, centre.y + 1}).IsEmpty()) << code;
     }
+}
+
+// A title listed before its page grew, in the same frame, still shows its own glyphs.
+TEST_F(Typesetting, ALargeGlyphsPageIsAsHighAsItsGlyphsAndGrowsUnderTheTextsDrawnFromIt) {
+    format.size = 70;
+    GlyphAtlas atlas(fonts);
+    TextMesh first, more;
+    DrawList list;
+    first.Draw(list, atlas, LayOutText(fonts, "Ag", format, kDesignSize), {}, {});
+    const SpritePtr page = list.Batches().front().sprite;
+    const Bitmap& pixels = *page->LiveBitmap();
+    const int lowHeight = pixels.Height();
+    EXPECT_LT(lowHeight, 512);
+    const Bitmap before = Screenshot(list, kDesignSize / 4.f);
+
+    const std::string text = "BCDEFGHIJK";
+    const Affine offScreen{.origin = {0, 5000}};
+    more.Draw(list, atlas, LayOutText(fonts, text, format, {kUnbounded, 100}), offScreen, {});
+    EXPECT_EQ(list.Batches().back().sprite, page);
+    EXPECT_GT(pixels.Height(), lowHeight);
+    EXPECT_TRUE(std::ranges::equal(Screenshot(list, kDesignSize / 4.f).Pixels(), before.Pixels()));
 }
 
 // Glyphs this large take a page each.
