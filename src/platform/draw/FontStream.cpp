@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -55,11 +56,30 @@ private:
             if (block.start == start) return &block;
         }
         Block& block = m_blocks[m_next];
+        const Sint64 length = ReadWhole(block, start);
+        if (length <= 0) {
+            // The block that was there is gone; it is read again when asked for.
+            block.start = -1;
+            return nullptr;
+        }
         m_next = (m_next + 1) % kBlocks;
-        const ssize_t read = pread(m_descriptor, block.bytes.data(), kBlockBytes, start);
-        block.start = read > 0 ? start : -1;
-        block.length = read > 0 ? read : 0;
-        return read > 0 ? &block : nullptr;
+        block.start = start;
+        block.length = length;
+        return &block;
+    }
+
+    /// As much of the block as the file holds from `start`, through interruptions and short reads; 0 past the end,
+    /// and below 0 when the file cannot be read.
+    Sint64 ReadWhole(Block& block, Sint64 start) const {
+        Sint64 length = 0;
+        while (length < kBlockBytes) {
+            const ssize_t read = pread(m_descriptor, block.bytes.data() + length, kBlockBytes - length, start + length);
+            if (read < 0 && errno == EINTR) continue;
+            if (read < 0) return length > 0 ? length : -1;
+            if (read == 0) break;
+            length += read;
+        }
+        return length;
     }
 
     int m_descriptor;
