@@ -144,13 +144,44 @@ void Bitmap::Fill(Rgba value) {
     MarkChanged(Bounds());
 }
 
+Bitmap Bitmap::WhiteInk(int width, int height) {
+    Bitmap ink;
+    ink.m_width = width;
+    ink.m_height = height;
+    ink.m_ink.resize(std::size_t(width) * height);
+    ink.m_isWhiteInk = true;
+    return ink;
+}
+
+Bitmap Bitmap::Widened(const PixelRect& area) const {
+    Bitmap wide(area.Width(), area.Height());
+    for (int y = 0; y < wide.Height(); ++y) {
+        for (int x = 0; x < wide.Width(); ++x) {
+            const int from = (area.top + y) * m_width + area.left + x;
+            wide.At(x, y) = m_isWhiteInk ? Rgba{255, 255, 255, m_ink[from]} : m_pixels[from];
+        }
+    }
+    return wide;
+}
+
+namespace {
+
+/// To `count` pixels, taking no more memory than those need.
+template <class Pixel>
+void GrowRows(std::vector<Pixel>& pixels, std::size_t count, Pixel fill) {
+    std::vector<Pixel> grown;
+    grown.reserve(count);
+    grown.insert(grown.end(), pixels.begin(), pixels.end());
+    grown.resize(count, fill);
+    pixels = std::move(grown);
+}
+
+}  // namespace
+
 void Bitmap::GrowDown(int height, Rgba fill) {
     if (height <= m_height) return;
-    std::vector<Rgba> grown;
-    grown.reserve(std::size_t(m_width) * height);
-    grown.insert(grown.end(), m_pixels.begin(), m_pixels.end());
-    grown.resize(std::size_t(m_width) * height, fill);
-    m_pixels = std::move(grown);
+    const std::size_t count = std::size_t(m_width) * height;
+    m_isWhiteInk ? GrowRows(m_ink, count, fill.a) : GrowRows(m_pixels, count, fill);
     m_height = height;
 }
 

@@ -48,6 +48,9 @@ public:
 
     Bitmap() = default;
     Bitmap(int width, int height, Rgba fill = {});
+    /// White pixels that differ only in their alpha, as glyphs do, kept in a byte each. It is read through InkAt or
+    /// Widened, never At or Pixels; GrowDown and the changes work as for any bitmap.
+    static Bitmap WhiteInk(int width, int height);
 
     /// Reads PNG or JPEG. Gives nothing for anything else, and for a picture beyond kMaxDecodedSide.
     static std::optional<Bitmap> Decode(std::string_view bytes);
@@ -64,6 +67,13 @@ public:
     std::span<Rgba> Pixels() { return m_pixels; }
     std::span<const Rgba> Pixels() const { return m_pixels; }
 
+    bool IsWhiteInk() const { return m_isWhiteInk; }
+    /// The alpha of a white ink bitmap's pixel.
+    std::uint8_t& InkAt(int x, int y) { return m_ink[y * m_width + x]; }
+    std::uint8_t InkAt(int x, int y) const { return m_ink[y * m_width + x]; }
+    /// The pixels within `area`, which must lie within the bitmap, in four channels whatever it keeps.
+    Bitmap Widened(const PixelRect& area) const;
+
     /// Also marks everything as changed.
     void Fill(Rgba value);
     /// Adds rows of `fill` below the last up to `height`, leaving every pixel where it was; it takes no more memory
@@ -79,6 +89,9 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<Rgba> m_pixels;
+    /// In place of the pixels for white ink.
+    std::vector<std::uint8_t> m_ink;
+    bool m_isWhiteInk = false;
     std::uint32_t m_version = 0;
     std::array<PixelRect, 32> m_recentChanges{};
 };

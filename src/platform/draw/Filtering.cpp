@@ -137,6 +137,7 @@ Bitmap Resized(const Bitmap& source, int width, int height) {
 }
 
 Bitmap Cropped(const Bitmap& source, const PixelRect& area) {
+    if (source.IsWhiteInk()) return source.Widened(area);
     Bitmap part(area.Width(), area.Height());
     for (int y = 0; y < part.Height(); ++y) {
         std::copy_n(&source.At(area.left, area.top + y), part.Width(), &part.At(0, y));

@@ -63,8 +63,9 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
     const Kind kind = IsLarge(pixelSize) ? kLarge : kText;
     Filling& filling = m_filling[kind];
     const PixelRect cell = Reserve(kind, pixels.Width(), pixels.Height());
+    // The glyph is white, so its alpha is all the page keeps.
     for (int y = 0; y < cell.Height(); ++y) {
-        std::copy_n(&pixels.At(0, y), cell.Width(), &filling.pixels->At(cell.left, cell.top + y));
+        for (int x = 0; x < cell.Width(); ++x) filling.pixels->InkAt(cell.left + x, cell.top + y) = pixels.At(x, y).a;
     }
     filling.unmarked = filling.unmarked.Union(cell);
 
@@ -117,7 +118,7 @@ void GlyphAtlas::StartPage(Kind kind, int height) {
     }
     Filling& filling = m_filling[kind];
     filling.pixels =
-        std::make_shared<Bitmap>(kPageSide, kind == kText ? kPageSide : PageHeightFor(height), kClearWhite);
+        std::make_shared<Bitmap>(Bitmap::WhiteInk(kPageSide, kind == kText ? kPageSide : PageHeightFor(height)));
     filling.page = Sprite::FromGrowingBitmap("glyphs", filling.pixels);
     filling.shelf = {};
     m_pages.push_back(filling.page);

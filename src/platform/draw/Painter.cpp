@@ -20,12 +20,12 @@ SDL_Rect ToSdl(const PixelRect& rect) {
 void CopyChanges(const Bitmap& live, const PixelRect& changed, bool grey, SDL_Texture* texture) {
     if (changed.IsEmpty() || !texture) return;
     const SDL_Rect area = ToSdl(changed);
-    if (!grey) {
+    if (!grey && !live.IsWhiteInk()) {
         SDL_UpdateTexture(texture, &area, &live.At(changed.left, changed.top), live.Width() * sizeof(Rgba));
         return;
     }
     Bitmap part = Cropped(live, changed);
-    TurnGrey(part);
+    if (grey) TurnGrey(part);
     SDL_UpdateTexture(texture, &area, part.Pixels().data(), part.Width() * sizeof(Rgba));
 }
 
@@ -316,9 +316,10 @@ SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
         upload.pixelWidth = live.Width();
         upload.pixelHeight = live.Height();
         upload.version = live.Version();
-        // Taken as it is unless greyed: a card's cover is a large picture, and is made as the card opens.
-        if (batch.brush.grey) {
-            PlaceTexture(upload, 0, PixelsToSample(*batch.sprite, true));
+        // Taken as it is unless greyed or kept as ink: a card's cover is a large picture, and is made as the card
+        // opens.
+        if (batch.brush.grey || live.IsWhiteInk()) {
+            PlaceTexture(upload, 0, PixelsToSample(*batch.sprite, batch.brush.grey));
         } else {
             PlaceTexture(upload, 0, live);
         }

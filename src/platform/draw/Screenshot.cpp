@@ -146,20 +146,30 @@ class Pictures {
 public:
     const Bitmap* For(const Batch& batch, float outputScale) {
         if (!batch.sprite) return nullptr;
-        if (batch.sprite->LiveBitmap() && !batch.brush.grey) return batch.sprite->LiveBitmap();
-
-        std::vector<Bitmap>& levels = m_levels[{batch.sprite.get(), batch.brush.grey}];
-        // A live bitmap that has grown is taken again, as its coordinates are now of the larger size.
         const Bitmap* live = batch.sprite->LiveBitmap();
-        if (live && !levels.empty() && levels[0].Bounds() != live->Bounds()) levels.clear();
-        if (levels.empty()) levels.push_back(PixelsToSample(*batch.sprite, batch.brush.grey));
-        const std::size_t halvings = HalvingsFor(batch, levels[0].Width(), outputScale);
-        while (levels.size() <= halvings) levels.push_back(Halved(levels.back()));
-        return &levels[halvings];
+        if (live && !batch.brush.grey && !live->IsWhiteInk()) return live;
+
+        Levels& levels = m_levels[{batch.sprite.get(), batch.brush.grey}];
+        // A live bitmap that has changed is taken again; one that has grown has its coordinates in the larger size.
+        if (live && levels.version != live->Version()) levels.pixels.clear();
+        if (levels.pixels.empty()) {
+            levels.pixels.push_back(PixelsToSample(*batch.sprite, batch.brush.grey));
+            levels.version = live ? live->Version() : 0;
+        }
+        std::vector<Bitmap>& pixels = levels.pixels;
+        const std::size_t halvings = HalvingsFor(batch, pixels[0].Width(), outputScale);
+        while (pixels.size() <= halvings) pixels.push_back(Halved(pixels.back()));
+        return &pixels[halvings];
     }
 
 private:
-    std::map<std::pair<const Sprite*, bool>, std::vector<Bitmap>> m_levels;
+    struct Levels {
+        std::vector<Bitmap> pixels;
+        /// Of a live bitmap, as its pixels were taken.
+        std::uint32_t version = 0;
+    };
+
+    std::map<std::pair<const Sprite*, bool>, Levels> m_levels;
 };
 
 void PaintWithin(Bitmap& shot, const DrawList& list, const PixelRect& within, Pictures& pictures) {

@@ -65,12 +65,12 @@ SpritePtr Sprite::InMemory(std::string name, std::shared_ptr<const Bitmap> bitma
 }
 
 std::shared_ptr<const Bitmap> Sprite::LoadPixels() const {
-    if (m_bitmap) return m_bitmap;
+    if (m_bitmap && !m_bitmap->IsWhiteInk()) return m_bitmap;
     return std::make_shared<Bitmap>(CopyPixels());
 }
 
 Bitmap Sprite::CopyPixels() const {
-    if (m_bitmap) return *m_bitmap;
+    if (m_bitmap) return m_bitmap->IsWhiteInk() ? m_bitmap->Widened(m_bitmap->Bounds()) : *m_bitmap;
     std::ostringstream bytes;
     bytes << std::ifstream(m_file, std::ios::binary).rdbuf();
     return Bitmap::Decode(bytes.view()).value_or(Bitmap(1, 1));

@@ -137,6 +137,37 @@ TEST_F(Painting, DrawsABitmapThatGrowsDownFromItsPixelsAtEachSize) {
     EXPECT_EQ(painter.UploadedPictureCount(), 1);
 }
 
+// Glyph pages keep only their alpha; the window and a screenshot both see each change of it, and of its size.
+TEST_F(Painting, DrawsWhiteInkFromItsAlphaThroughEveryChange) {
+    const auto ink = std::make_shared<Bitmap>(Bitmap::WhiteInk(8, 4));
+    const SpritePtr sprite = Sprite::FromGrowingBitmap("ink", ink);
+    const auto drawn = [&](const Rect& uv, bool grey) {
+        list.Clear();
+        Add(list, nullptr, kDesignScreen, kRed);
+        list.Use(sprite, {.grey = grey});
+        list.AddQuad({}, kDesignScreen, uv, kOpaqueWhite);
+        return std::array{Paint().At(40, 60), Screenshot(list, kOutput).At(40, 60)};
+    };
+    const Rect top{{0, 0}, {8, 4}};
+    const auto inked = [&](std::uint8_t alpha, int height) {
+        for (int y = 0; y < height; ++y) std::fill_n(&ink->InkAt(0, y), 8, alpha);
+        ink->MarkChanged(ink->Bounds());
+    };
+    EXPECT_EQ(drawn(top, false), (std::array{kRed, kRed}));
+
+    inked(255, 4);
+    EXPECT_EQ(drawn(top, false), (std::array{kOpaqueWhite, kOpaqueWhite}));
+    EXPECT_EQ(drawn(top, true), (std::array{kOpaqueWhite, kOpaqueWhite}));
+    inked(0, 4);
+    EXPECT_EQ(drawn(top, false), (std::array{kRed, kRed}));
+    EXPECT_EQ(drawn(top, true), (std::array{kRed, kRed}));
+
+    ink->GrowDown(8, {255, 255, 255, 0});
+    inked(255, 8);
+    EXPECT_EQ(drawn({{0, 4}, {8, 8}}, false), (std::array{kOpaqueWhite, kOpaqueWhite}));
+    EXPECT_EQ(ink->Widened({2, 6, 3, 7}).At(0, 0), kOpaqueWhite);
+}
+
 // Shown small first, a picture has only its reduced copies; shown large, it needs its own pixels again.
 TEST_F(Painting, DrawsAPictureThatGrowsFromTheCopyThatSuitsEachSize) {
     const SpritePtr sprite = Sprite::FromBitmap("halves", Halves());
