@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -62,10 +63,22 @@ public:
     int Height() const { return m_height; }
     PixelRect Bounds() const { return {0, 0, m_width, m_height}; }
 
-    Rgba& At(int x, int y) { return m_pixels[y * m_width + x]; }
-    const Rgba& At(int x, int y) const { return m_pixels[y * m_width + x]; }
-    std::span<Rgba> Pixels() { return m_pixels; }
-    std::span<const Rgba> Pixels() const { return m_pixels; }
+    Rgba& At(int x, int y) {
+        assert(!m_isWhiteInk);
+        return m_pixels[y * m_width + x];
+    }
+    const Rgba& At(int x, int y) const {
+        assert(!m_isWhiteInk);
+        return m_pixels[y * m_width + x];
+    }
+    std::span<Rgba> Pixels() {
+        assert(!m_isWhiteInk);
+        return m_pixels;
+    }
+    std::span<const Rgba> Pixels() const {
+        assert(!m_isWhiteInk);
+        return m_pixels;
+    }
 
     bool IsWhiteInk() const { return m_isWhiteInk; }
     /// The alpha of a white ink bitmap's pixel.
