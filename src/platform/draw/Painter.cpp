@@ -289,13 +289,18 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
     return DrawMade(upload, HalvingsFor(batch, upload.pixelWidth, outputScale), shownWidth);
 }
 
-// Only the level drawn is made: a window that pops up reaches each of the others in a later frame, and one that is
-// never drawn would only cost a texture and the flush before it. A finer level than the one it rests at is made
-// again from a new decoding, when it is drawn.
+// Only the level drawn is made, while the picture grows: a window that pops up reaches each of the others in a later
+// frame, and one that is never drawn would only cost a texture and the flush before it. Once it has grown to rest, the
+// level below is made too, since the window pops up from nine tenths of its size or so the next time it opens. A finer
+// level than the one it rests at is made again from a new decoding, when it is drawn.
 SDL_Texture* Painter::DrawMade(Upload& upload, int shown, float shownWidth) {
     const int slot = upload.SlotFor(shown, shownWidth);
     MakeSlot(upload, *upload.pixels, slot);
-    if (shown <= upload.restingLevel) LetGoPixels(upload);
+    if (shown > upload.restingLevel) return DrawLevel(upload, slot);
+    if (const int below = upload.restingLevel + 1; below <= kMaxHalvings) {
+        MakeSlot(upload, *upload.pixels, upload.SlotFor(below, 0));
+    }
+    LetGoPixels(upload);
     return DrawLevel(upload, slot);
 }
 
