@@ -208,10 +208,13 @@ bool Painter::Upload::ForgetLevels(std::uint64_t now) {
 }
 
 void Painter::ForgetUnused() {
-    const std::size_t erased = std::erase_if(m_uploads, [&](const auto& entry) {
-        return entry.second.sprite.expired() || m_paintCount - entry.second.lastPaint > kForgetAfterPaints;
-    });
-    bool forgot = erased > 0;
+    const auto gone = [&](const Upload& upload) {
+        return upload.sprite.expired() || m_paintCount - upload.lastPaint > kForgetAfterPaints;
+    };
+    for (auto& [key, upload] : m_uploads) {
+        if (gone(upload) || m_paintCount - upload.pixelsTaken > kKeepPixelsForPaints) LetGoPixels(upload);
+    }
+    bool forgot = std::erase_if(m_uploads, [&](const auto& entry) { return gone(entry.second); }) > 0;
     for (auto& [key, upload] : m_uploads) forgot = upload.ForgetLevels(m_paintCount) || forgot;
     if (forgot) m_freedMemory.Ask();
     if (m_preparer && m_paintCount % kForgetAfterPaints == 0) m_preparer->ForgetUntaken();
@@ -266,6 +269,8 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
         if (const int serving = upload.Serving(wanted, shownWidth); serving >= 0) return DrawLevel(upload, serving);
     }
 
+    if (upload.pixels) return DrawMade(upload, wanted, shownWidth);
+
     std::optional<Prepared> prepared = LevelsFor(batch, outputScale);
     if (!prepared) {
         Await(batch.sprite, grey);
@@ -278,16 +283,32 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
         upload.fittedLevel = prepared->fittedLevel;
         upload.fittedWidth = prepared->fitted.Width();
     }
-    const int shown = HalvingsFor(batch, upload.pixelWidth, outputScale);
-    // A window that pops up wants every level down to the one it rests at, so those come from one decoding. A finer
-    // one is made only when it is drawn.
-    const int atRest = HalvingsFor(upload.pixelWidth, sprite.Size().x * outputScale);
-    MakeLevels(upload, *prepared, std::min(shown, atRest), kMaxHalvings);
+    upload.pixels = std::move(*prepared);
+    upload.restingLevel = HalvingsFor(upload.pixelWidth, sprite.Size().x * outputScale);
+    upload.pixelsTaken = m_paintCount;
+    return DrawMade(upload, HalvingsFor(batch, upload.pixelWidth, outputScale), shownWidth);
+}
+
+// Only the level drawn is made, while the picture grows: a window that pops up reaches each of the others in a later
+// frame, and one that is never drawn would only cost a texture and the flush before it. Once it has grown to rest, the
+// level below is made too, since the window pops up from nine tenths of its size or so the next time it opens. A finer
+// level than the one it rests at is made again from a new decoding, when it is drawn.
+SDL_Texture* Painter::DrawMade(Upload& upload, int shown, float shownWidth) {
     const int slot = upload.SlotFor(shown, shownWidth);
-    MakeSlot(upload, *prepared, slot);
-    // A large picture's pages go back to the system as it is let go, which would hold up the frame.
-    if (m_preparer) m_preparer->LetGo(std::move(*prepared));
+    MakeSlot(upload, *upload.pixels, slot);
+    if (shown > upload.restingLevel) return DrawLevel(upload, slot);
+    if (const int below = upload.restingLevel + 1; below <= kMaxHalvings) {
+        MakeSlot(upload, *upload.pixels, upload.SlotFor(below, 0));
+    }
+    LetGoPixels(upload);
     return DrawLevel(upload, slot);
+}
+
+void Painter::LetGoPixels(Upload& upload) {
+    if (!upload.pixels) return;
+    // A large picture's pages go back to the system as it is let go, which would hold up the frame.
+    if (m_preparer) m_preparer->LetGo(std::move(*upload.pixels));
+    upload.pixels.reset();
 }
 
 SDL_Texture* Painter::DrawLevel(Upload& upload, int level) const {
@@ -327,15 +348,6 @@ SDL_Texture* Painter::LiveTextureFor(Upload& upload, const Batch& batch) const {
     CopyChanges(live, live.ChangedSince(upload.version), batch.brush.grey, upload.levels[0].get());
     upload.version = live.Version();
     return DrawLevel(upload, 0);
-}
-
-// The pixels are let go once the textures are made, so that only the levels that are drawn take memory. The copy at
-// the resting size stands in for its level.
-void Painter::MakeLevels(Upload& upload, const Prepared& prepared, int finest, int coarsest) const {
-    for (int level = finest; level <= coarsest; ++level) {
-        const bool isFitted = level == upload.fittedLevel && level == prepared.fittedLevel;
-        MakeSlot(upload, prepared, isFitted ? Upload::kFitted : level);
-    }
 }
 
 void Painter::MakeSlot(Upload& upload, const Prepared& prepared, int slot) const {

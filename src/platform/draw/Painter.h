@@ -25,6 +25,9 @@ public:
     static constexpr std::uint64_t kForgetAfterPaints = 600;
     /// A reduced copy that was made with the others but has not been drawn goes sooner, after a few seconds.
     static constexpr std::uint64_t kForgetUndrawnAfterPaints = 120;
+    /// A picture's pixels are kept this long after it is first drawn smaller than it rests at, which is a window
+    /// popping up and more, so that each level it grows through is made as it is reached.
+    static constexpr std::uint64_t kKeepPixelsForPaints = 60;
 
     /// With threads to prepare on, a baked picture is decoded off the frame and shown once it is ready.
     explicit Painter(SDL_Renderer* renderer, int preparingThreads = 0);
@@ -68,6 +71,10 @@ private:
         /// The level that the copy at the resting size stands in for, and its width; -1 without one.
         int fittedLevel = -1;
         int fittedWidth = 0;
+        /// What the levels are made from while the picture grows towards the level it rests at.
+        std::optional<Prepared> pixels;
+        int restingLevel = 0;
+        std::uint64_t pixelsTaken = 0;
         std::uint32_t version = 0;
         std::uint64_t lastPaint = 0;
 
@@ -94,7 +101,9 @@ private:
     std::optional<Prepared> LevelsFor(const Batch& batch, float outputScale);
     /// Notes a picture that was left out or drawn coarser, once.
     void Await(const SpritePtr& sprite, bool grey);
-    void MakeLevels(Upload& upload, const Prepared& prepared, int finest, int coarsest) const;
+    /// Makes the slot for level `shown` from the pixels kept, and lets them go once the picture has grown to rest.
+    SDL_Texture* DrawMade(Upload& upload, int shown, float shownWidth);
+    void LetGoPixels(Upload& upload);
     void MakeSlot(Upload& upload, const Prepared& prepared, int slot) const;
     void PlaceTexture(Upload& upload, int slot, const Bitmap& pixels) const;
     SDL_Texture* DrawLevel(Upload& upload, int level) const;

@@ -330,7 +330,8 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
     EXPECT_GT(tiny.b, 0);
     EXPECT_FALSE(preparing.HasArrivals());
 
-    // Drawn larger, it shows a reduced copy until the finer one is ready.
+    // Drawn larger once its pixels have been let go, it shows a reduced copy until the finer one is ready.
+    for (std::uint64_t paint = 0; paint <= Painter::kKeepPixelsForPaints; ++paint) paintAt(0.25f);
     EXPECT_NE(paintAt(10), kBackgroundColor);
     ASSERT_TRUE(awaitArrival());
     EXPECT_EQ(paintAt(10), kRed);
@@ -347,6 +348,32 @@ TEST_F(Painting, ShowsABakedPictureOnceItIsPrepared) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(preparer->IsReady(*after, false));
     EXPECT_FALSE(preparer->IsReady(*sprite, false));
+}
+
+// A picture that grows into place, as a window pops up, is decoded once: each level is made from the same pixels as it
+// is reached, and none that is never drawn.
+TEST_F(Painting, APictureGrowingIntoPlaceMakesEachLevelAsItIsReached) {
+    const TempFolder folder;
+    ReplaceFile(folder.Path() / "large.png", Halves().EncodePng());
+    ReplaceFile(folder.Path() / "large.meta", "160 160 0 0 0 0");
+    const SpritePtr sprite = Sprite::FromBaked(folder.Path(), "large");
+    Painter preparing(renderer.get(), 1);
+    const auto paintAt = [&](float scale) {
+        list.Clear();
+        Add(list, sprite, kDesignScreen, kOpaqueWhite, {.scale = scale});
+        preparing.Paint(list);
+    };
+    paintAt(0.15f);
+    for (int wait = 0; wait < 5000 && !preparing.HasArrivals(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(preparing.HasArrivals());
+
+    // 2.4, 4.8 and 16 output pixels wide: the picture's own 16 pixels halved twice, once, and not at all.
+    paintAt(0.15f);
+    EXPECT_EQ(preparing.TexturePixelCount(), 4 * 4);
+    paintAt(0.3f);
+    paintAt(1);
+    EXPECT_EQ(preparing.TexturePixelCount(), 4 * 4 + 8 * 8 + 16 * 16);
 }
 
 // A card that lay behind drew its cover whole; brought to the front, it shows that cover, not a plain one, while its
