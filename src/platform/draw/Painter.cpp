@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/draw/Filtering.h"
+#include "platform/draw/Occlusion.h"
 #include "platform/draw/Repaint.h"
 #include "platform/draw/Sprite.h"
 
@@ -108,7 +109,18 @@ void Painter::Paint(const DrawList& list) {
 
     const Letterbox letterbox = CurrentLetterbox();
     if (m_preparer) m_preparer->SetOutputScale(letterbox.scale);
-    for (const Batch& batch : list.Batches()) PaintBatch(list, batch, letterbox, kEverywhere);
+    const std::vector<bool> hidden = Hidden(list, letterbox);
+    const std::span<const Batch> batches = list.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        hidden[i] ? Touch(batches[i], letterbox.scale) : PaintBatch(list, batches[i], letterbox, kEverywhere);
+    }
+}
+
+std::vector<bool> Painter::Hidden(const DrawList& list, const Letterbox& letterbox) const {
+    return HiddenBatches(list, letterbox, [this](const Batch& batch) {
+        const auto found = m_uploads.find({batch.sprite.get(), batch.brush.grey});
+        return found != m_uploads.end() && found->second.opaque && found->second.sprite.lock() == batch.sprite;
+    });
 }
 
 void Painter::PaintFrame(const DrawList& shown, const DrawList& list, bool whole) {
@@ -131,6 +143,7 @@ void Painter::PaintWithin(const std::vector<PixelRect>& region, const DrawList& 
     std::erase_if(m_awaited, [](const auto& awaited) { return awaited.first.expired(); });
     std::vector<PixelRect> bounds;
     for (const Batch& batch : list.Batches()) bounds.push_back(PaintedBounds(list, batch, letterbox));
+    const std::vector<bool> hidden = Hidden(list, letterbox);
     for (const Batch& batch : list.Batches()) Touch(batch, letterbox.scale);
     for (const PixelRect& rect : region) {
         const SDL_Rect area = ToSdl(rect);
@@ -141,7 +154,7 @@ void Painter::PaintWithin(const std::vector<PixelRect>& region, const DrawList& 
         SDL_RenderFillRect(m_renderer, &area);
         const std::span<const Batch> batches = list.Batches();
         for (std::size_t i = 0; i < batches.size(); ++i) {
-            if (!bounds[i].Intersection(rect).IsEmpty()) PaintBatch(list, batches[i], letterbox, rect);
+            if (!hidden[i] && !bounds[i].Intersection(rect).IsEmpty()) PaintBatch(list, batches[i], letterbox, rect);
         }
     }
 }
@@ -273,6 +286,7 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
         return nearest >= 0 ? DrawLevel(upload, nearest) : nullptr;
     }
     upload.sprite = batch.sprite;
+    upload.opaque = prepared->opaque;
     upload.pixelWidth = prepared->levels.front().Width();
     if (!upload.levels[Upload::kFitted]) {
         upload.fittedLevel = prepared->fittedLevel;

@@ -68,6 +68,8 @@ private:
         /// The level that the copy at the resting size stands in for, and its width; -1 without one.
         int fittedLevel = -1;
         int fittedWidth = 0;
+        /// Hides what it is drawn over, as far as it reaches; never known of a live bitmap.
+        bool opaque = false;
         std::uint32_t version = 0;
         std::uint64_t lastPaint = 0;
 
@@ -83,6 +85,8 @@ private:
 
     /// Paints `list` only within the rectangles, in the output's pixels.
     void PaintWithin(const std::vector<PixelRect>& region, const DrawList& list);
+    /// For each batch, whether what is drawn after it covers it wholly.
+    std::vector<bool> Hidden(const DrawList& list, const Letterbox& letterbox) const;
     void ForgetUnused();
     /// Keeps the textures of a batch that stays on show without being painted again.
     void Touch(const Batch& batch, float outputScale);
