@@ -117,10 +117,17 @@ void Painter::Paint(const DrawList& list) {
 }
 
 std::vector<bool> Painter::Hidden(const DrawList& list, const Letterbox& letterbox) const {
-    return HiddenBatches(list, letterbox, [this](const Batch& batch) {
+    std::vector<bool> hidden = HiddenBatches(list, letterbox, [this](const Batch& batch) {
         const auto found = m_uploads.find({batch.sprite.get(), batch.brush.grey});
         return found != m_uploads.end() && found->second.opaque && found->second.sprite.lock() == batch.sprite;
     });
+    // A picture not yet on the card is painted all the same, so that it is prepared and uploaded as early as before.
+    const std::span<const Batch> batches = list.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        if (hidden[i] && batch.sprite && !Holds(*batch.sprite, batch.brush.grey)) hidden[i] = false;
+    }
+    return hidden;
 }
 
 void Painter::PaintFrame(const DrawList& shown, const DrawList& list, bool whole) {

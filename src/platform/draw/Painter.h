@@ -85,7 +85,7 @@ private:
 
     /// Paints `list` only within the rectangles, in the output's pixels.
     void PaintWithin(const std::vector<PixelRect>& region, const DrawList& list);
-    /// For each batch, whether what is drawn after it covers it wholly.
+    /// For each batch, whether what is drawn after it covers it wholly and it need not be painted.
     std::vector<bool> Hidden(const DrawList& list, const Letterbox& letterbox) const;
     void ForgetUnused();
     /// Keeps the textures of a batch that stays on show without being painted again.

@@ -545,7 +545,6 @@ TEST_F(Painting, RegroupingJoinsOnlyWhatNothingBetweenOverlapsAndKeepsThePicture
 }
 
 TEST_F(Painting, LeavesOutOnlyAPictureThatOpaqueRectanglesDrawnAfterItCover) {
-    const SpritePtr red = Sprite::FromBitmap("red", Bitmap(4, 4, kRed));
     const SpritePtr blue = Sprite::FromBitmap("blue", Bitmap(4, 4, kBlue));
     Bitmap holed(4, 4, kBlue);
     holed.At(3, 3) = Rgba{};
@@ -579,13 +578,18 @@ TEST_F(Painting, LeavesOutOnlyAPictureThatOpaqueRectanglesDrawnAfterItCover) {
         {"by a picture with a clear pixel", under, over, kOpaqueWhite, {}, kDesignScreen, true, blueWithAHole},
     };
     for (const auto& each : cases) {
-        const SpritePtr picture = Sprite::FromBitmap("red", Bitmap(4, 4, kRed));
+        // Drawn at rest, then larger: painted, it needs a finer copy.
+        const SpritePtr picture = Sprite::FromBitmap("large", Bitmap(256, 256, kRed));
         list.Clear();
         Add(list, picture, each.under);
+        Paint();
+        const std::size_t textures = painter.TextureCount();
+        list.Clear();
+        Add(list, picture, each.under, kOpaqueWhite, {.scale = 4});
         list.SetClip(each.clip);
         Add(list, each.coverPicture, each.cover, each.color, each.brush);
         const Bitmap painted = Paint();
-        EXPECT_EQ(painter.Holds(*picture, false), each.shows) << each.name;
+        EXPECT_EQ(painter.TextureCount() > textures, each.shows) << each.name;
         if (!each.shows) {
             EXPECT_EQ(painted.At(45, 45), kBlue) << each.name;
         }
@@ -594,12 +598,17 @@ TEST_F(Painting, LeavesOutOnlyAPictureThatOpaqueRectanglesDrawnAfterItCover) {
     // A cover that is tilted, or listed before, leaves the picture painted.
     const Vertex tilted[] = {
         {{350, 250}, {}, kBlue}, {{600, 450}, {}, kBlue}, {{350, 650}, {}, kBlue}, {{100, 450}, {}, kBlue}};
+    const SpritePtr beneath = Sprite::FromBitmap("large", Bitmap(256, 256, kRed));
     list.Clear();
-    Add(list, red, under);
+    Add(list, beneath, under);
+    Paint();
+    const std::size_t textures = painter.TextureCount();
+    list.Clear();
+    Add(list, beneath, under, kOpaqueWhite, {.scale = 4});
     list.Use(nullptr);
     list.AddFan(tilted);
     Paint();
-    EXPECT_TRUE(painter.Holds(*red, false));
+    EXPECT_GT(painter.TextureCount(), textures);
     const SpritePtr before = Sprite::FromBitmap("red", Bitmap(4, 4, kRed));
     list.Clear();
     Add(list, nullptr, over, kBlue);
