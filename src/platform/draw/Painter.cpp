@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/draw/Filtering.h"
+#include "platform/draw/Occlusion.h"
 #include "platform/draw/Repaint.h"
 #include "platform/draw/Sprite.h"
 
@@ -108,7 +109,25 @@ void Painter::Paint(const DrawList& list) {
 
     const Letterbox letterbox = CurrentLetterbox();
     if (m_preparer) m_preparer->SetOutputScale(letterbox.scale);
-    for (const Batch& batch : list.Batches()) PaintBatch(list, batch, letterbox, kEverywhere);
+    const std::vector<bool> hidden = Hidden(list, letterbox);
+    const std::span<const Batch> batches = list.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        hidden[i] ? Touch(batches[i], letterbox.scale) : PaintBatch(list, batches[i], letterbox, kEverywhere);
+    }
+}
+
+std::vector<bool> Painter::Hidden(const DrawList& list, const Letterbox& letterbox) const {
+    std::vector<bool> hidden = HiddenBatches(list, letterbox, [this](const Batch& batch) {
+        const auto found = m_uploads.find({batch.sprite.get(), batch.brush.grey});
+        return found != m_uploads.end() && found->second.opaque && found->second.sprite.lock() == batch.sprite;
+    });
+    // A picture not yet on the card is painted all the same, so that it is prepared and uploaded as early as before.
+    const std::span<const Batch> batches = list.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        if (hidden[i] && batch.sprite && !Holds(*batch.sprite, batch.brush.grey)) hidden[i] = false;
+    }
+    return hidden;
 }
 
 void Painter::PaintFrame(const DrawList& shown, const DrawList& list, bool whole) {
@@ -131,6 +150,7 @@ void Painter::PaintWithin(const std::vector<PixelRect>& region, const DrawList& 
     std::erase_if(m_awaited, [](const auto& awaited) { return awaited.first.expired(); });
     std::vector<PixelRect> bounds;
     for (const Batch& batch : list.Batches()) bounds.push_back(PaintedBounds(list, batch, letterbox));
+    const std::vector<bool> hidden = Hidden(list, letterbox);
     for (const Batch& batch : list.Batches()) Touch(batch, letterbox.scale);
     for (const PixelRect& rect : region) {
         const SDL_Rect area = ToSdl(rect);
@@ -141,7 +161,7 @@ void Painter::PaintWithin(const std::vector<PixelRect>& region, const DrawList& 
         SDL_RenderFillRect(m_renderer, &area);
         const std::span<const Batch> batches = list.Batches();
         for (std::size_t i = 0; i < batches.size(); ++i) {
-            if (!bounds[i].Intersection(rect).IsEmpty()) PaintBatch(list, batches[i], letterbox, rect);
+            if (!hidden[i] && !bounds[i].Intersection(rect).IsEmpty()) PaintBatch(list, batches[i], letterbox, rect);
         }
     }
 }
@@ -278,6 +298,7 @@ SDL_Texture* Painter::TextureFor(const Batch& batch, float outputScale) {
         return nearest >= 0 ? DrawLevel(upload, nearest) : nullptr;
     }
     upload.sprite = batch.sprite;
+    upload.opaque = prepared->opaque;
     upload.pixelWidth = prepared->levels.front().Width();
     if (!upload.levels[Upload::kFitted]) {
         upload.fittedLevel = prepared->fittedLevel;

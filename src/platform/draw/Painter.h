@@ -75,6 +75,8 @@ private:
         std::optional<Prepared> pixels;
         int restingLevel = 0;
         std::uint64_t pixelsTaken = 0;
+        /// Hides what it is drawn over, as far as it reaches; never known of a live bitmap.
+        bool opaque = false;
         std::uint32_t version = 0;
         std::uint64_t lastPaint = 0;
 
@@ -90,6 +92,8 @@ private:
 
     /// Paints `list` only within the rectangles, in the output's pixels.
     void PaintWithin(const std::vector<PixelRect>& region, const DrawList& list);
+    /// For each batch, whether what is drawn after it covers it wholly and it need not be painted.
+    std::vector<bool> Hidden(const DrawList& list, const Letterbox& letterbox) const;
     void ForgetUnused();
     /// Keeps the textures of a batch that stays on show without being painted again.
     void Touch(const Batch& batch, float outputScale);

@@ -39,9 +39,18 @@ auto OrLogged(Making making) -> std::optional<decltype(making())> {
     }
 }
 
-}  // namespace
+constexpr std::uint8_t kOpaque = 255;
 
-Prepared PrepareLevels(const Sprite& sprite, bool grey, float outputScale) {
+bool IsOpaque(const Bitmap& pixels) {
+    return std::ranges::all_of(pixels.Pixels(), [](const Rgba& pixel) { return pixel.a == kOpaque; });
+}
+
+/// Every copy, as filtering may leave a copy of an opaque picture a little short of opaque.
+bool AllOpaque(const Prepared& prepared) {
+    return std::ranges::all_of(prepared.levels, IsOpaque) && IsOpaque(prepared.fitted);
+}
+
+Prepared MadeLevels(const Sprite& sprite, bool grey, float outputScale) {
     Prepared prepared;
     Levels& levels = prepared.levels;
     levels.reserve(kMaxHalvings + 1);
@@ -55,6 +64,14 @@ Prepared PrepareLevels(const Sprite& sprite, bool grey, float outputScale) {
     if (!fitted) return prepared;
     prepared.fittedLevel = level;
     prepared.fitted = std::move(*fitted);
+    return prepared;
+}
+
+}  // namespace
+
+Prepared PrepareLevels(const Sprite& sprite, bool grey, float outputScale) {
+    Prepared prepared = MadeLevels(sprite, grey, outputScale);
+    prepared.opaque = AllOpaque(prepared);
     return prepared;
 }
 

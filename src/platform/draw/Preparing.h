@@ -28,6 +28,8 @@ struct Prepared {
     /// Stands in for this level while the picture is drawn no larger than the copy; -1 without one.
     int fittedLevel = -1;
     Bitmap fitted;
+    /// Every pixel of every copy is, so that the picture hides what it is drawn over.
+    bool opaque = false;
 };
 
 /// The copy at the resting size serves a picture drawn up to this much larger, as a window pops up.

@@ -37,10 +37,6 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.uv == b.uv && a.color == b.color;
 }
 
-std::int64_t Area(const PixelRect& rect) {
-    return rect.IsEmpty() ? 0 : std::int64_t{rect.Width()} * rect.Height();
-}
-
 void MergeCheapestPair(std::vector<PixelRect>& rects) {
     std::size_t first = 0;
     std::size_t second = 1;
@@ -106,6 +102,10 @@ void AddMovedTriangles(const DrawList& a, const Batch& x, const DrawList& b, con
 }
 
 }  // namespace
+
+std::int64_t Area(const PixelRect& rect) {
+    return rect.IsEmpty() ? 0 : std::int64_t{rect.Width()} * rect.Height();
+}
 
 PixelRect PaintedBounds(const DrawList& list, const Batch& batch, const Letterbox& letterbox) {
     const std::span<const Vertex> vertices = list.Vertices(batch);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/draw/DrawList.h"
 
 namespace platform {
+
+/// In pixels; none for an empty rectangle.
+std::int64_t Area(const PixelRect& rect);
 
 /// The output's pixels that the batch may touch, with a margin for filtering and rounding.
 PixelRect PaintedBounds(const DrawList& list, const Batch& batch, const Letterbox& letterbox);

@@ -602,5 +602,90 @@ TEST_F(Painting, RegroupingJoinsOnlyWhatNothingBetweenOverlapsAndKeepsThePicture
     }
 }
 
+TEST_F(Painting, LeavesOutOnlyAPictureThatOpaqueRectanglesDrawnAfterItCover) {
+    const SpritePtr blue = Sprite::FromBitmap("blue", Bitmap(4, 4, kBlue));
+    Bitmap holed(4, 4, kBlue);
+    holed.At(3, 3) = Rgba{};
+    const SpritePtr blueWithAHole = Sprite::FromBitmap("holed", holed);
+    const Rect under{{200, 300}, {500, 600}};
+    const Rect over{{150, 250}, {550, 650}};
+    // Whether a picture is opaque is known once it has been painted.
+    list.Clear();
+    Add(list, blue, over);
+    Add(list, blueWithAHole, over);
+    Paint();
+    const struct {
+        const char* name;
+        Rect under;
+        Rect cover;
+        Rgba color;
+        Brush brush;
+        Rect clip;
+        bool shows;
+        SpritePtr coverPicture = nullptr;
+    } cases[] = {
+        {"covered", under, over, kBlue, {}, kDesignScreen, false},
+        {"the whole screen by the whole screen", kDesignScreen, kDesignScreen, kBlue, {}, kDesignScreen, false},
+        {"partly", under, {{250, 250}, {550, 650}}, kBlue, {}, kDesignScreen, true},
+        {"edge to edge", under, under, kBlue, {}, kDesignScreen, true},
+        {"the whole screen but an edge", kDesignScreen, {{0, 0}, {750, 1333}}, kBlue, {}, kDesignScreen, true},
+        {"by a translucent colour", under, over, {0, 0, 255, 254}, {}, kDesignScreen, true},
+        {"by an added colour", under, over, kBlue, {.blend = Blend::Additive}, kDesignScreen, true},
+        {"by a cover clipped short", under, over, kBlue, {}, {{0, 0}, {400, 1334}}, true},
+        {"by an opaque picture", under, over, kOpaqueWhite, {}, kDesignScreen, false, blue},
+        {"by a picture with a clear pixel", under, over, kOpaqueWhite, {}, kDesignScreen, true, blueWithAHole},
+    };
+    for (const auto& each : cases) {
+        // Drawn at rest, then larger: painted, it needs a finer copy.
+        const SpritePtr picture = Sprite::FromBitmap("large", Bitmap(256, 256, kRed));
+        list.Clear();
+        Add(list, picture, each.under);
+        Paint();
+        const std::size_t textures = painter.TextureCount();
+        list.Clear();
+        Add(list, picture, each.under, kOpaqueWhite, {.scale = 4});
+        list.SetClip(each.clip);
+        Add(list, each.coverPicture, each.cover, each.color, each.brush);
+        const Bitmap painted = Paint();
+        EXPECT_EQ(painter.TextureCount() > textures, each.shows) << each.name;
+        if (!each.shows) {
+            EXPECT_EQ(painted.At(45, 45), kBlue) << each.name;
+        }
+    }
+
+    // A cover that is tilted, or listed before, leaves the picture painted.
+    const Vertex tilted[] = {
+        {{350, 250}, {}, kBlue}, {{600, 450}, {}, kBlue}, {{350, 650}, {}, kBlue}, {{100, 450}, {}, kBlue}};
+    const SpritePtr beneath = Sprite::FromBitmap("large", Bitmap(256, 256, kRed));
+    list.Clear();
+    Add(list, beneath, under);
+    Paint();
+    const std::size_t textures = painter.TextureCount();
+    list.Clear();
+    Add(list, beneath, under, kOpaqueWhite, {.scale = 4});
+    list.Use(nullptr);
+    list.AddFan(tilted);
+    Paint();
+    EXPECT_GT(painter.TextureCount(), textures);
+    const SpritePtr before = Sprite::FromBitmap("red", Bitmap(4, 4, kRed));
+    list.Clear();
+    Add(list, nullptr, over, kBlue);
+    Add(list, before, under);
+    EXPECT_EQ(Paint().At(35, 45), kRed);
+}
+
+TEST_F(Painting, APictureCoveredForLongKeepsItsTextures) {
+    const SpritePtr red = Sprite::FromBitmap("red", Bitmap(4, 4, kRed));
+    const Shape picture{red, {{200, 300}, {500, 600}}};
+    const DrawList shown = Listed({picture});
+    DrawList covered = Listed({picture, {nullptr, kDesignScreen}});
+    painter.PaintFrame(shown, shown, true);
+    for (std::uint64_t i = 0; i <= Painter::kForgetAfterPaints; ++i) painter.PaintFrame(covered, covered, i % 2 == 0);
+    EXPECT_TRUE(painter.Holds(*red, false));
+    painter.PaintFrame(covered, shown, false);
+    SDL_RenderFlush(renderer.get());
+    EXPECT_EQ(ToBitmap(surface).At(35, 45), kRed);
+}
+
 }  // namespace
 }  // namespace platform
