@@ -30,16 +30,6 @@ void CopyChanges(const Bitmap& live, const PixelRect& changed, bool grey, SDL_Te
     SDL_UpdateTexture(texture, &area, part.Pixels().data(), part.Width() * sizeof(Rgba));
 }
 
-/// SDL's OpenGL renderer without shaders switches texturing off as it makes a texture, while it goes on taking it as
-/// switched on: the textured pieces it draws next, up to the next untextured one, come out as plain rectangles. An
-/// untextured piece that covers no pixel makes it switch texturing on again for the next textured one.
-void ResumeTexturing(SDL_Renderer* renderer) {
-    constexpr float kOnePoint[6]{};
-    constexpr SDL_Color kNoColour[3]{};
-    SDL_RenderGeometryRaw(renderer, nullptr, kOnePoint, 2 * sizeof(float), kNoColour, sizeof(SDL_Color), nullptr, 0, 3,
-                          nullptr, 0, 0);
-}
-
 /// The allocator keeps what is freed for its next requests, which a texture's worth of them may never make. It is
 /// given back once the frames have freed nothing for a second, or after ten seconds of frames that keep freeing.
 constexpr std::chrono::milliseconds kQuietBeforeGivingBack{1000};
@@ -383,11 +373,7 @@ void Painter::PlaceTexture(Upload& upload, int slot, const Bitmap& pixels) const
 }
 
 TexturePtr Painter::MakeTexture(const Bitmap& pixels) const {
-    // The renderer draws what it was asked for only later, after the texture is made; so what is waiting is drawn now.
-    SDL_RenderFlush(m_renderer);
-    TexturePtr texture(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(),
-                                         pixels.Height()));
-    ResumeTexturing(m_renderer);
+    TexturePtr texture = MakeRgbaTexture(m_renderer, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture.get(), nullptr, pixels.Pixels().data(), pixels.Width() * sizeof(Rgba));

@@ -15,6 +15,21 @@ void SdlDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
+void ResumeTexturing(SDL_Renderer* renderer) {
+    constexpr float kOnePoint[6]{};
+    constexpr SDL_Color kNoColour[3]{};
+    SDL_RenderGeometryRaw(renderer, nullptr, kOnePoint, 2 * sizeof(float), kNoColour, sizeof(SDL_Color), nullptr, 0, 3,
+                          nullptr, 0, 0);
+}
+
+TexturePtr MakeRgbaTexture(SDL_Renderer* renderer, int access, int width, int height) {
+    // The renderer draws what it was asked for only later, after the texture is made; so what is waiting is drawn now.
+    SDL_RenderFlush(renderer);
+    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
+    ResumeTexturing(renderer);
+    return texture;
+}
+
 Bitmap ToBitmap(const SurfacePtr& surface) {
     if (!surface || surface->w == 0) return {};
     // Pictures with alpha mostly come in the order wanted, and a conversion would be a copy more.

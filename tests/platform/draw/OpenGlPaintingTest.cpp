@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/draw/Painter.h"
+#include "platform/draw/SdlHandles.h"
 #include "support/VirtualDisplay.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -120,6 +122,44 @@ TEST_P(OpenGlPainting, DrawsPicturesTexturedAfterTexturesAreMade) {
     EXPECT_EQ(At({375, 300}), kRed);
     EXPECT_EQ(At({375, 1000}), kBlue);
     EXPECT_EQ(At({375, 650}), kBackgroundColor);
+}
+
+// As the driver's warm-up does: a texture made, filled and drawn at once, after textured pieces still waiting.
+TEST_P(OpenGlPainting, ATextureMadeForDrawingIsTexturedBeforeAndAfter) {
+    if (GetParam().onlyChanges) GTEST_SKIP() << "paints nothing of the painter's";
+    const auto filled = [&](int access, Rgba colour) {
+        TexturePtr texture = MakeRgbaTexture(renderer.get(), access, 4, 4);
+        const std::vector<Rgba> pixels(16, colour);
+        SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), 4 * sizeof(Rgba));
+        return texture;
+    };
+    const auto draw = [&](SDL_Texture* texture, Vec2 from, Vec2 to) {
+        const glm::ivec2 a = Vec2(kOutput) * from / kDesignSize;
+        const glm::ivec2 b = Vec2(kOutput) * to / kDesignSize;
+        const SDL_Vertex corners[4]{{{float(a.x), float(a.y)}, {255, 255, 255, 255}, {0, 0}},
+                                    {{float(b.x), float(a.y)}, {255, 255, 255, 255}, {1, 0}},
+                                    {{float(b.x), float(b.y)}, {255, 255, 255, 255}, {1, 1}},
+                                    {{float(a.x), float(b.y)}, {255, 255, 255, 255}, {0, 1}}};
+        const int triangles[6]{0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer.get(), texture, corners, 4, triangles, 6);
+    };
+    // Plain white would not tell a textured piece from a plain one.
+    const TexturePtr red = filled(SDL_TEXTUREACCESS_STATIC, kRed);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    // As a frame before leaves the renderer: textured.
+    draw(red.get(), {0, 0}, {750, 400});
+    SDL_RenderFlush(renderer.get());
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    draw(red.get(), {0, 0}, {750, 400});
+    const TexturePtr blue = filled(SDL_TEXTUREACCESS_STATIC, kBlue);
+    draw(blue.get(), {0, 500}, {750, 900});
+    const TexturePtr target = filled(SDL_TEXTUREACCESS_TARGET, kRed);
+    draw(target.get(), {0, 1000}, {750, 1334});
+    SDL_RenderFlush(renderer.get());
+    EXPECT_EQ(At({375, 200}), kRed) << "drawn before a texture was made";
+    EXPECT_EQ(At({375, 700}), kBlue) << "drawn after";
+    EXPECT_EQ(At({375, 1200}), kRed) << "a texture drawn into";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, OpenGlPainting,
