@@ -77,8 +77,7 @@ void Draw(SDL_Renderer* renderer, SDL_Texture* picture, const State& state, cons
     SDL_RenderFillRect(renderer, &whole);
 }
 
-/// The driver makes a pipeline for each format it draws into, so the states are drawn onto the output too, where an
-/// empty clip keeps every pixel off it.
+/// An empty clip keeps every pixel off the output.
 void DrawOntoOutput(SDL_Renderer* renderer, SDL_Texture* picture, const State& state) {
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer, &clip);
@@ -109,12 +108,16 @@ bool DriverWarmUp::Step() {
     SDL_Color color{};
     SDL_GetRenderDrawColor(m_renderer, &color.r, &color.g, &color.b, &color.a);
 
-    // One state at a step: each may be a pipeline for the output and one for pictures.
+    // One state at a step, since each is a pipeline. Without a kept picture, there is none to copy.
     const State& state = kStates[m_next++];
-    const TexturePtr picture = state.width > 0 ? MakePicture(m_renderer, state) : nullptr;
-    if (state.width == 0 || picture) {
-        DrawOntoOutput(m_renderer, picture.get(), state);
-        if (!state.isKeptPicture) DrawIntoPicture(m_renderer, picture.get(), state);
+    const bool isUsed = m_intoKeptPicture || !state.isKeptPicture;
+    const TexturePtr picture = isUsed && state.width > 0 ? MakePicture(m_renderer, state) : nullptr;
+    if (isUsed && (state.width == 0 || picture)) {
+        if (m_intoKeptPicture && !state.isKeptPicture) {
+            DrawIntoPicture(m_renderer, picture.get(), state);
+        } else {
+            DrawOntoOutput(m_renderer, picture.get(), state);
+        }
         // Drawing is queued; this hands it to the driver while the pictures are still there.
         SDL_RenderFlush(m_renderer);
     }

@@ -11,7 +11,10 @@ namespace platform {
 /// milliseconds, so the states are spread over a step at each of a few dozen frames.
 class DriverWarmUp {
 public:
-    explicit DriverWarmUp(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    /// The driver makes a pipeline for each kind of pixel it draws into: the painter draws either into the window's
+    /// kept picture, which is then copied onto the output, or onto the output itself.
+    DriverWarmUp(SDL_Renderer* renderer, bool intoKeptPicture)
+        : m_renderer(renderer), m_intoKeptPicture(intoKeptPicture) {}
 
     /// Draws the next state and leaves the renderer's target, clip, draw colour and blend as they were. False
     /// once every state has been drawn.
@@ -20,6 +23,7 @@ public:
 
 private:
     SDL_Renderer* m_renderer;
+    bool m_intoKeptPicture;
     std::size_t m_next = 0;
 };
 

@@ -150,7 +150,6 @@ Window::Window(const std::string& title)
       m_target(nullptr, SDL_DestroyTexture) {
     if (!m_renderer) ThrowNoWindow(SDL_GetError());
     m_painter = std::make_unique<Painter>(m_renderer.get(), kPreparingThreads);
-    m_warmUp = std::make_unique<DriverWarmUp>(m_renderer.get());
     // The game takes a while to get its first frame ready; meanwhile the window shows the backdrop rather than
     // whatever was behind it.
     m_painter->Paint(m_frame);
@@ -197,9 +196,13 @@ void Window::Show() {
 }
 
 // The first pictures are the loading screen's, which has time to spare; the picture before them is only the backdrop.
+// The warm-up waits to know where the painter draws.
 void Window::WarmUpDriver() {
-    if (!m_warmUp || m_shown.Batches().empty()) return;
-    if (!m_warmUp->Step()) m_warmUp.reset();
+    if (m_warmedUp || m_shown.Batches().empty() || m_keeping == Keeping::Unknown) return;
+    if (!m_warmUp) m_warmUp = std::make_unique<DriverWarmUp>(m_renderer.get(), m_keeping == Keeping::Target);
+    if (m_warmUp->Step()) return;
+    m_warmUp.reset();
+    m_warmedUp = true;
 }
 
 void Window::Present() {

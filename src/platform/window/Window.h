@@ -66,6 +66,7 @@ private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_renderer;
     std::unique_ptr<Painter> m_painter;
     std::unique_ptr<DriverWarmUp> m_warmUp;
+    bool m_warmedUp = false;
     DrawList m_frame;
     DrawList m_shown;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> m_target;

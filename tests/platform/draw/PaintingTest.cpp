@@ -534,14 +534,17 @@ TEST_F(Painting, WarmingUpTheDriverLeavesTheOutputAndTheRendererAsTheyWere) {
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_ADD);
     SDL_SetRenderDrawColor(renderer.get(), 1, 2, 3, 4);
 
-    DriverWarmUp warmUp(renderer.get());
-    int steps = 1;
-    for (; warmUp.Step(); ++steps) ASSERT_LT(steps, 100);
-    SDL_RenderFlush(renderer.get());
+    for (const bool intoKeptPicture : {false, true}) {
+        DriverWarmUp warmUp(renderer.get(), intoKeptPicture);
+        int steps = 1;
+        for (; warmUp.Step(); ++steps) ASSERT_LT(steps, 100);
+        SDL_RenderFlush(renderer.get());
 
-    EXPECT_TRUE(warmUp.IsDone());
-    EXPECT_GT(steps, 1) << "spread over frames";
-    EXPECT_TRUE(std::ranges::equal(ToBitmap(surface).Pixels(), shown.Pixels())) << "nothing reached the output";
+        EXPECT_TRUE(warmUp.IsDone());
+        EXPECT_GT(steps, 1) << "spread over frames";
+        EXPECT_TRUE(std::ranges::equal(ToBitmap(surface).Pixels(), shown.Pixels())) << "nothing reached the output";
+        EXPECT_FALSE(warmUp.Step());
+    }
     EXPECT_EQ(SDL_GetRenderTarget(renderer.get()), nullptr);
     SDL_Rect clipAfter{};
     SDL_RenderGetClipRect(renderer.get(), &clipAfter);
@@ -552,7 +555,6 @@ TEST_F(Painting, WarmingUpTheDriverLeavesTheOutputAndTheRendererAsTheyWere) {
     SDL_Color color{};
     SDL_GetRenderDrawColor(renderer.get(), &color.r, &color.g, &color.b, &color.a);
     EXPECT_EQ((Rgba{color.r, color.g, color.b, color.a}), (Rgba{1, 2, 3, 4}));
-    EXPECT_FALSE(warmUp.Step());
     EXPECT_TRUE(std::ranges::equal(Paint().Pixels(), shown.Pixels()));
 }
 
