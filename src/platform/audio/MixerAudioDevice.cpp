@@ -100,9 +100,7 @@ Loaded Load() {
     if (!opened.handle) return {.failure = opened.failure};
     static MixerAudioDevice::Library library;
     bool complete = true;
-#define LUMO_MIXER_FIND(name)                                               \
-    library.name = reinterpret_cast<decltype(&::name)>(opened.Find(#name)); \
-    complete = complete && library.name != nullptr;
+#define LUMO_MIXER_FIND(name) complete = opened.FindInto(library.name, #name) && complete;
     LUMO_MIXER_CALLS(LUMO_MIXER_FIND)
 #undef LUMO_MIXER_FIND
     if (!complete) return {.failure = fmt::format("{} lacks a call that the game makes", kFile)};

@@ -16,6 +16,12 @@ struct SharedLibrary {
 
     /// The address of a call of the library, or null.
     void* Find(const char* name) const;
+    /// Points `call` at the library's function of that name; false when it has none.
+    template <class Pointer>
+    bool FindInto(Pointer& call, const char* name) const {
+        call = reinterpret_cast<Pointer>(Find(name));
+        return call != nullptr;
+    }
 
     /// What a library needs done once it is open, before anyone uses it, on the thread that opened it: a set-up of its
     /// own may take the dynamic linker's lock too, which would hold the thread that asked while another library opens.

@@ -55,9 +55,7 @@ const Fonts::Library* FindLibrary() {
     const SharedLibrary& opened = SharedLibrary::Open(kLibraryFile).get();
     static Fonts::Library library;
     bool complete = true;
-#define LUMO_TTF_FIND(name)                                                 \
-    library.name = reinterpret_cast<decltype(&::name)>(opened.Find(#name)); \
-    complete = complete && library.name != nullptr;
+#define LUMO_TTF_FIND(name) complete = opened.FindInto(library.name, #name) && complete;
     LUMO_TTF_CALLS(LUMO_TTF_FIND)
 #undef LUMO_TTF_FIND
     if (complete) return &library;

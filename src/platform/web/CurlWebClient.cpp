@@ -71,9 +71,7 @@ void SetUpLibrary(const SharedLibrary& library) {
 std::unique_ptr<const CurlWebClient::Library> FindCalls(const SharedLibrary& library) {
     auto calls = std::make_unique<CurlWebClient::Library>();
     bool complete = true;
-#define LUMO_CURL_FIND(name)                                                               \
-    calls->name = reinterpret_cast<decltype(&::curl_##name)>(library.Find("curl_" #name)); \
-    complete = complete && calls->name != nullptr;
+#define LUMO_CURL_FIND(name) complete = library.FindInto(calls->name, "curl_" #name) && complete;
     LUMO_CURL_CALLS(LUMO_CURL_FIND)
 #undef LUMO_CURL_FIND
     if (!complete) return nullptr;
