@@ -26,7 +26,8 @@ void BaseController::Close() {
 }
 
 BaseView* BaseController::Open(const std::string& viewType, Dresser dress) {
-    if (!mBaseView) {
+    const bool building = !mBaseView;
+    if (building) {
         if (viewPath.empty()) {
             NXDebug::Log("View path is null");
             return nullptr;
@@ -39,7 +40,9 @@ BaseView* BaseController::Open(const std::string& viewType, Dresser dress) {
         Mount(*mBaseView);
     }
     // A listener of `ViewUpdate` may have closed it again.
-    if (mBaseView) mBaseView->GetNode()->SetActive(true);
+    if (!mBaseView) return nullptr;
+    mBaseView->GetNode()->SetActive(true);
+    if (building) mBaseView->GetNode()->ShowFromNextFrame();
     return mBaseView;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/resources/Attributes.h"
 #include "platform/runtime/Motion.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Stage.h"
 
 namespace platform {
 
@@ -16,6 +17,11 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     Slot<Motion>().NoteOneShot();
+    TheStage().NoteLeaving(*this);
+}
+
+void Canvas::OnDestroy() {
+    TheStage().NoteLeaving(*this);
 }
 
 }  // namespace platform

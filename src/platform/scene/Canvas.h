@@ -21,10 +21,15 @@ protected:
     /// A screen that opens or closes is no endless loop.
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    friend class Stage;
+
     int m_order;
     Ref<Camera> m_camera;
+    /// The frame of the latest picture that showed something of the sheet.
+    std::int64_t m_shownIn = -1;
 };
 
 }  // namespace platform

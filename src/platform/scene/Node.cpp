@@ -57,6 +57,10 @@ std::string Node::Path() const {
     return m_parent && m_parent->m_parent ? m_parent->Path() + '/' + m_name : m_name;
 }
 
+void Node::ShowFromNextFrame() {
+    m_shownFrom = Runtime::Current().GetClock().Frame() + 1;
+}
+
 void Node::SetActive(bool active) {
     m_active = active;
     RefreshActivity();

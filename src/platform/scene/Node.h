@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -172,6 +173,9 @@ public:
     /// Gets Update and the pointer while the app is paused: for what stands for a screen of another app.
     bool RunsWhilePaused() const;
     void SetRunsWhilePaused(bool runs) { m_runsWhilePaused = runs; }
+    /// Leaves the node out of this frame's picture, unless a sheet leaves the screen in the same frame: a screen
+    /// built in this frame is drawn from the next, so that building it and making its textures fall in two frames.
+    void ShowFromNextFrame();
 
 private:
     friend class Component;
@@ -222,6 +226,7 @@ private:
     bool m_blocks = false;
     bool m_intangible = false;
     bool m_runsWhilePaused = false;
+    std::int64_t m_shownFrom = 0;
 };
 
 template <class T>

@@ -14,12 +14,16 @@ Affine WorldProjection() {
     return camera ? Camera::Projection(camera->OrthographicSize()) : Camera::Projection();
 }
 
-const Canvas* CanvasOn(const Node& node) {
+Canvas* CanvasOn(const Node& node) {
     for (const auto& component : node.Components()) {
-        const Component& candidate = *component;
-        if (typeid(candidate) == typeid(Canvas)) return static_cast<const Canvas*>(&candidate);
+        Component& candidate = *component;
+        if (typeid(candidate) == typeid(Canvas)) return static_cast<Canvas*>(&candidate);
     }
     return nullptr;
+}
+
+bool IsOnScreen(const Placement& placement) {
+    return !placement.toScreen.Bounds(placement.rect).Intersection(placement.clip).IsEmpty();
 }
 
 }  // namespace
@@ -36,6 +40,7 @@ const std::vector<Stage::Entry>& Stage::Survey() {
 
     m_unsorted.clear();
     m_depths.clear();
+    m_frame = Runtime::Current().GetClock().Frame();
     Visit(*TheScene().Root(), top);
 
     std::sort(m_depths.begin(), m_depths.end());
@@ -49,8 +54,9 @@ void Stage::Visit(Node& node, const Inherited& parent) {
     Inherited own = parent;
     Placement& placement = own.entry.placement;
 
-    if (const Canvas* canvas = CanvasOn(node)) {
+    if (Canvas* canvas = CanvasOn(node)) {
         if (!parent.entry.onCanvas) own.cullingMask = ~0u;
+        own.entry.sheet = canvas;
         if (const Camera* camera = canvas->GetCamera()) own.cullingMask = camera->CullingMask();
         own.entry.onCanvas = true;
         own.canvasOrder = canvas->Order();
@@ -62,6 +68,7 @@ void Stage::Visit(Node& node, const Inherited& parent) {
 
     own.entry.node = &node;
     own.entry.tangible &= !node.m_intangible;
+    own.entry.held |= node.m_shownFrom > m_frame;
     own.sortOrder += node.m_sortOrder;
     own.toWorld = parent.toWorld * node.ToParentIn(parent.entry.placement.rect);
     placement.toScreen = placement.worldToScreen * own.toWorld;
@@ -77,14 +84,30 @@ void Stage::Visit(Node& node, const Inherited& parent) {
 }
 
 void Stage::Draw(DrawList& list) {
-    for (const auto& [node, placement, onCanvas, tangible] : Survey()) {
+    const std::vector<Entry>& entries = Survey();
+    const bool holdBack = m_frame > m_drawAllUntil;
+    m_lastPicture = m_frame;
+    m_rehearsal.Clear(list.OutputScale());
+    for (const auto& [node, placement, onCanvas, tangible, held, sheet] : entries) {
         if (placement.alpha <= 0 || placement.clip.IsEmpty() || placement.toScreen.IsDegenerate()) continue;
-        list.SetClip(placement.clip);
+        // What is held back is laid out all the same, so that the next frame finds its texts and covers made.
+        const bool shown = !(held && holdBack);
+        DrawList& into = shown ? list : m_rehearsal;
+        into.SetClip(placement.clip);
         for (const auto& component : node->Components()) {
             auto* graphic = component->IsRunning() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
-            if (graphic) Guard([&, &placement = placement] { graphic->Draw(list, placement); });
+            if (!graphic) continue;
+            Guard([&, &placement = placement] { graphic->Draw(into, placement); });
+            if (shown && sheet && sheet->m_shownIn != m_frame && IsOnScreen(placement)) sheet->m_shownIn = m_frame;
         }
     }
+}
+
+void Stage::NoteLeaving(const Canvas& sheet) {
+    if (sheet.m_shownIn != m_lastPicture) return;
+    // The next picture is this frame's, or the next one's once this one's is drawn.
+    const std::int64_t frame = Runtime::Current().GetClock().Frame();
+    m_drawAllUntil = m_lastPicture == frame ? frame + 1 : frame;
 }
 
 Affine Stage::ToScreen(const Node& node) {

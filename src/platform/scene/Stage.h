@@ -4,9 +4,12 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/draw/DrawList.h"
 #include "platform/scene/Graphic.h"
 
 namespace platform {
+
+class Canvas;
 
 /// The scene as it stands on the screen: every active node with its placement, in drawing order.
 class Stage {
@@ -16,12 +19,21 @@ public:
         Placement placement;
         bool onCanvas = false;
         bool tangible = true;
+        /// Shown from the next frame on.
+        bool held = false;
+        /// The innermost sheet it lies on.
+        Canvas* sheet = nullptr;
     };
 
     /// Walks the scene afresh. The entries hold until the next call or the end of the frame.
     const std::vector<Entry>& Survey();
-    /// Appends the whole scene to the list.
+    /// Appends the whole scene to the list, but for what is held back to the next frame.
     void Draw(DrawList& list);
+    /// A sheet is closed or hidden. If it was in the picture on show, what was held back to the next frame is drawn
+    /// in the next picture all the same, so that no picture has neither the screen that closes nor the one that opens.
+    void NoteLeaving(const Canvas& sheet);
+    /// What the last Draw held back to the next frame.
+    const DrawList& HeldBack() const { return m_rehearsal; }
 
     /// From a node's own coordinates to design pixels from the top left of the screen.
     static Affine ToScreen(const Node& node);
@@ -45,6 +57,12 @@ private:
     std::vector<Entry> m_unsorted;
     std::vector<Depth> m_depths;
     std::vector<Entry> m_entries;
+    /// Where what is held back is drawn, to be thrown away.
+    DrawList m_rehearsal;
+    std::int64_t m_frame = 0;
+    std::int64_t m_lastPicture = -1;
+    /// Through this frame, what is held back is drawn all the same.
+    std::int64_t m_drawAllUntil = -1;
 };
 
 Stage& TheStage();

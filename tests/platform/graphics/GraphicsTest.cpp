@@ -202,6 +202,40 @@ TEST_F(Graphics, ACoverHandedOnShowsTheNextPictureWhole) {
     EXPECT_EQ(At({40, 60}), kBlue);
 }
 
+// A screen built in a frame is drawn from the next one, unless a sheet that was in the picture leaves in this frame:
+// then no picture may miss both.
+TEST_F(Graphics, AScreenBuiltInAFrameIsDrawnFromTheNextUnlessOneLeavesWithIt) {
+    const auto sheet = [&](Vec2 at) {
+        Node* node = Build("<node size='100 100'><Canvas/><image size='100'/></node>");
+        node->SetPosition(at);
+        return node;
+    };
+    const struct {
+        const char* name;
+        Vec2 otherAt;
+        bool otherLeaves;
+        std::string drawnAtOnce;
+    } cases[] = {
+        {"nothing leaves", {250, 500}, false, "...."},
+        {"a sheet on show is hidden", {250, 500}, true, "####"},
+        {"a sheet out of sight is hidden", {-5000, 0}, true, "...."},
+    };
+    for (const auto& each : cases) {
+        Node* other = sheet(each.otherAt);
+        Draw();
+        if (each.otherLeaves) other->SetActive(false);
+        Node* screen = Build("<node size='400 400'><Canvas/><image size='400'/></node>");
+        screen->ShowFromNextFrame();
+        EXPECT_EQ(Quarters(), each.drawnAtOnce) << each.name;
+        Step();
+        EXPECT_EQ(Quarters(), "####") << each.name;
+        // They leave the screen too, which lets the next picture show what is held back.
+        other->Destroy();
+        screen->Destroy();
+        Step(2);
+    }
+}
+
 TEST_F(Graphics, ClipsAndAlphaComeFromAbove) {
     Build("<node size='400 200' pos='0 100' clips='true' alpha='0.5'><image size='1000'/></node>");
     EXPECT_EQ(Quarters(), "##..");
