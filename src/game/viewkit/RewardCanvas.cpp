@@ -3,6 +3,7 @@
 #include "frame/view/Global.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Canvas.h"
+#include "platform/scene/Stage.h"
 
 namespace SDKWrapper {
 
@@ -35,6 +36,8 @@ void RewardCanvas::Start() {
 }
 
 void RewardCanvas::RemoveSubview(iView* view) {
+    // The game's screens lie on this sheet, which stays: one that goes lets a screen opened with it show at once.
+    TheStage().DrawHeldBackAtOnce();
     BaseView::RemoveSubview(view);
     ShowCoveredLayer(true);
 }

@@ -8,7 +8,7 @@ namespace platform {
 
 /// Has the driver make the pipelines that painting asks of it before a screen wants them: each blend, filtering,
 /// shape of picture and kind of call is drawn once, without a pixel reaching the output. Making a pipeline takes
-/// milliseconds, so the states are spread over a step at each of a few dozen frames.
+/// milliseconds, so the twelve states are spread over a step at each of as many frames.
 class DriverWarmUp {
 public:
     /// The driver makes a pipeline for each kind of pixel it draws into: the painter draws either into the window's

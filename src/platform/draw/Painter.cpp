@@ -158,6 +158,7 @@ void Painter::PaintWithin(const std::vector<PixelRect>& region, const DrawList& 
 
 void Painter::MakeTexturesFor(const DrawList& list) {
     if (list.Batches().empty()) return;
+    ForgetUnused();  // A new sprite may have the address of one that is gone.
     const float scale = CurrentLetterbox().scale;
     for (const Batch& batch : list.Batches()) {
         if (batch.sprite) TextureFor(batch, scale);

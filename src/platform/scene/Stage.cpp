@@ -67,6 +67,7 @@ void Stage::Visit(Node& node, const Inherited& parent) {
     if (node.m_layer != 0 && !(own.cullingMask >> node.m_layer & 1)) return;
 
     own.entry.node = &node;
+    // A screen held back takes the pointer all the same, so that a second tap cannot reach what lies beneath it.
     own.entry.tangible &= !node.m_intangible;
     own.entry.held |= node.m_shownFrom > m_frame;
     own.sortOrder += node.m_sortOrder;
@@ -104,7 +105,10 @@ void Stage::Draw(DrawList& list) {
 }
 
 void Stage::NoteLeaving(const Canvas& sheet) {
-    if (sheet.m_shownIn != m_lastPicture) return;
+    if (sheet.m_shownIn == m_lastPicture) DrawHeldBackAtOnce();
+}
+
+void Stage::DrawHeldBackAtOnce() {
     // The next picture is this frame's, or the next one's once this one's is drawn.
     const std::int64_t frame = Runtime::Current().GetClock().Frame();
     m_drawAllUntil = m_lastPicture == frame ? frame + 1 : frame;

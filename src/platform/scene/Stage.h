@@ -32,6 +32,8 @@ public:
     /// A sheet is closed or hidden. If it was in the picture on show, what was held back to the next frame is drawn
     /// in the next picture all the same, so that no picture has neither the screen that closes nor the one that opens.
     void NoteLeaving(const Canvas& sheet);
+    /// The same for a screen on no sheet of its own, which leaves from the picture on show.
+    void DrawHeldBackAtOnce();
     /// What the last Draw held back to the next frame.
     const DrawList& HeldBack() const { return m_rehearsal; }
 

@@ -10,6 +10,16 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+namespace {
+/// Whether the system's OpenGL driver was loaded in this process. Its threads may still be ending as the process
+/// does, and the leak check at the end, walking them, would crash.
+bool driverLoaded = false;
+}  // namespace
+
+extern "C" int __lsan_is_turned_off() {
+    return driverLoaded ? 1 : 0;
+}
 #endif
 
 namespace platform {
@@ -25,6 +35,7 @@ struct SystemLibraries {
 #ifdef __SANITIZE_ADDRESS__
     SystemLibraries() {
         __lsan_disable();
+        driverLoaded = true;
     }
     ~SystemLibraries() {
         __lsan_enable();
