@@ -43,9 +43,6 @@ public:
     /// same in fewer calls; what changed is told from the lists as drawn, whose smaller batches tell it more closely.
     void PaintFrame(const DrawList& shown, const DrawList& list, bool whole);
 
-    /// Makes the textures that `list` will be painted with, or asks for its pictures, without painting it.
-    void MakeTexturesFor(const DrawList& list);
-
     /// For when the renderer reports that it has lost its textures.
     void ForgetTextures() { m_uploads.clear(); }
     std::size_t UploadedPictureCount() const { return m_uploads.size(); }

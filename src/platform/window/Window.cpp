@@ -183,8 +183,6 @@ void Window::Show() {
     if (m_minimised) return;
     m_frame.Clear(m_painter->CurrentLetterbox().scale);
     TheStage().Draw(m_frame);
-    // A screen that shows from the next frame on has its textures made in this one.
-    m_painter->MakeTexturesFor(TheStage().HeldBack());
     // A picture that has just been prepared lies outside what changed in the list.
     if (m_painter->HasArrivals()) m_stale = true;
     if (!m_stale && m_frame == m_shown) return;
