@@ -156,6 +156,16 @@ void Painter::PaintWithin(const std::vector<PixelRect>& region, const DrawList& 
     }
 }
 
+void Painter::MakeTexturesFor(const DrawList& list, const std::function<bool()>& enough) {
+    if (list.Batches().empty()) return;
+    ForgetUnused();  // A new sprite may have the address of one that is gone.
+    const float scale = CurrentLetterbox().scale;
+    for (const Batch& batch : list.Batches()) {
+        if (enough()) return;
+        if (batch.sprite) TextureFor(batch, scale);
+    }
+}
+
 void Painter::Await(const SpritePtr& sprite, bool grey) {
     const bool known = std::ranges::any_of(
         m_awaited, [&](const auto& awaited) { return awaited.second == grey && awaited.first.lock() == sprite; });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +43,10 @@ public:
     /// when `whole` or when most of it differs. What is painted is `list` with its batches joined, which looks the
     /// same in fewer calls; what changed is told from the lists as drawn, whose smaller batches tell it more closely.
     void PaintFrame(const DrawList& shown, const DrawList& list, bool whole);
+
+    /// Makes the textures that `list` will be painted with, or asks for its pictures, without painting it, until
+    /// `enough` tells that the frame has done its share.
+    void MakeTexturesFor(const DrawList& list, const std::function<bool()>& enough);
 
     /// For when the renderer reports that it has lost its textures.
     void ForgetTextures() { m_uploads.clear(); }

@@ -34,6 +34,8 @@ public:
     void NoteLeaving(const Canvas& sheet);
     /// The same for a screen on no sheet of its own, which leaves from the picture on show.
     void DrawHeldBackAtOnce();
+    /// What the last Draw held back to the next frame.
+    const DrawList& HeldBack() const { return m_rehearsal; }
 
     /// From a node's own coordinates to design pixels from the top left of the screen.
     static Affine ToScreen(const Node& node);

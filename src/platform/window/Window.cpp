@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -28,6 +29,14 @@ constexpr float kShareOfDisplay = 0.9f;
 constexpr float kSmallestScale = 0.5f;
 constexpr int kTransferPollMilliseconds = 50;
 constexpr int kPreparingThreads = 2;
+/// Of the main thread's time in a frame that builds a screen, beyond which its textures are left to the next frame.
+constexpr double kHeldTexturesUntilMs = 2;
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
@@ -183,6 +192,7 @@ void Window::Show() {
     if (m_minimised) return;
     m_frame.Clear(m_painter->CurrentLetterbox().scale);
     TheStage().Draw(m_frame);
+    MakeHeldBackTextures();
     // A picture that has just been prepared lies outside what changed in the list.
     if (m_painter->HasArrivals()) m_stale = true;
     if (!m_stale && m_frame == m_shown) return;
@@ -193,6 +203,15 @@ void Window::Show() {
     Present();
     std::swap(m_frame, m_shown);
     WarmUpDriver();
+    m_shownAtCpu = ThreadCpuMilliseconds();
+}
+
+// A screen built in this frame is painted in the next one, which makes the textures that this one has no time left
+// for: the frame so far is the main thread's time since the last was shown, its step and its list.
+void Window::MakeHeldBackTextures() {
+    const double frameStart = m_shownAtCpu;
+    m_painter->MakeTexturesFor(TheStage().HeldBack(),
+                               [&] { return ThreadCpuMilliseconds() - frameStart >= kHeldTexturesUntilMs; });
 }
 
 // The first pictures are the loading screen's, which has time to spare; the picture before them is only the backdrop.

@@ -56,6 +56,7 @@ private:
     void Present();
     /// Once the game's first picture is on show, a step at each frame until the driver has all its pipelines.
     void WarmUpDriver();
+    void MakeHeldBackTextures();
     Vec2 Size() const;
     /// In the renderer's pixels, which a dense display has more of than the window has points.
     glm::ivec2 OutputSize() const;
@@ -79,6 +80,8 @@ private:
     Time m_lastMotion;
     /// The system's ids of the fingers that are down, by our finger number.
     std::vector<std::optional<std::int64_t>> m_fingers;
+    /// The main thread's processor time as the latest frame was shown.
+    double m_shownAtCpu = 0;
     bool m_stale = true;
     bool m_minimised = false;
     bool m_closed = false;
