@@ -289,6 +289,26 @@ TEST_F(Painting, PaintsAFrameOnlyWhereItDiffers) {
     }
 }
 
+// A screen held back has the textures made ahead that the frame has time for; painting it makes the rest, and the
+// picture is the same either way.
+TEST_F(Painting, MakesTexturesAheadUntilTheFrameHasDoneItsShare) {
+    const SpritePtr red = Sprite::FromBitmap("red", Bitmap(8, 8, kRed));
+    const SpritePtr blue = Sprite::FromBitmap("blue", Bitmap(8, 8, kBlue));
+    Add(list, nullptr, kDesignScreen, kOpaqueWhite);
+    Add(list, red, {{0, 0}, {375, 1334}});
+    Add(list, blue, {{375, 0}, {750, 1334}});
+    int asked = 0;
+    painter.MakeTexturesFor(list, [&] { return ++asked > 2; });
+    EXPECT_EQ(painter.UploadedPictureCount(), 1);
+    painter.MakeTexturesFor(list, [] { return false; });
+    EXPECT_EQ(painter.UploadedPictureCount(), 2);
+
+    const Bitmap painted = Paint();
+    EXPECT_EQ(painter.UploadedPictureCount(), 2);
+    EXPECT_EQ(painted.At(20, 60), kRed);
+    EXPECT_EQ(painted.At(75, 60), kBlue);
+}
+
 TEST_F(Painting, LetsGoOfAPictureThatIsNoLongerPainted) {
     const SpritePtr sprite = Sprite::FromBitmap("red", Bitmap(8, 8, kRed));
     Add(list, sprite, kDesignScreen);
