@@ -189,7 +189,11 @@ double Window::AwaitFrame() {
 
 void Window::Show() {
     if (Slot<Motion>().TakeOneShot()) m_lastMotion = SteadyClock::now();
-    if (m_minimised) return;
+    if (!m_minimised) ShowFrame();
+    m_lastShowCpu = ThreadCpuMilliseconds();
+}
+
+void Window::ShowFrame() {
     m_frame.Clear(m_painter->CurrentLetterbox().scale);
     TheStage().Draw(m_frame);
     MakeHeldBackTextures();
@@ -203,13 +207,12 @@ void Window::Show() {
     Present();
     std::swap(m_frame, m_shown);
     WarmUpDriver();
-    m_shownAtCpu = ThreadCpuMilliseconds();
 }
 
 // A screen built in this frame is painted in the next one, which makes the textures that this one has no time left
-// for: the frame so far is the main thread's time since the last was shown, its step and its list.
+// for: the frame so far is the main thread's time since the last Show, its step and its list.
 void Window::MakeHeldBackTextures() {
-    const double frameStart = m_shownAtCpu;
+    const double frameStart = m_lastShowCpu;
     m_painter->MakeTexturesFor(TheStage().HeldBack(),
                                [&] { return ThreadCpuMilliseconds() - frameStart >= kHeldTexturesUntilMs; });
 }

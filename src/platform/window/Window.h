@@ -56,6 +56,8 @@ private:
     void Present();
     /// Once the game's first picture is on show, a step at each frame until the driver has all its pipelines.
     void WarmUpDriver();
+    /// Paints the frame where it differs from the one on show.
+    void ShowFrame();
     void MakeHeldBackTextures();
     Vec2 Size() const;
     /// In the renderer's pixels, which a dense display has more of than the window has points.
@@ -80,8 +82,8 @@ private:
     Time m_lastMotion;
     /// The system's ids of the fingers that are down, by our finger number.
     std::vector<std::optional<std::int64_t>> m_fingers;
-    /// The main thread's processor time as the latest frame was shown.
-    double m_shownAtCpu = 0;
+    /// The main thread's processor time at the end of the latest Show.
+    double m_lastShowCpu = 0;
     bool m_stale = true;
     bool m_minimised = false;
     bool m_closed = false;
